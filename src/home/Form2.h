@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/GameWindow.h"
+
+namespace home {
+
+// The home screen. Every unload saves the whole game.
+class Form2 final : public ui::GameWindow {
+    Q_OBJECT
+public:
+    Form2();
+
+    void Form_Load() override;
+    void Form_Unload() override;
+};
+
+} // namespace home

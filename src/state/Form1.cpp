@@ -1,0 +1,140 @@
+#include "state/Form1.h"
+
+#include "home/Form2.h"
+#include "state/GameState.h"
+#include "state/NewGame.h"
+#include "state/SavedGame.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBox.h"
+#include "ui/Pictures.h"
+#include "ui/Program.h"
+#include "ui/SettingsStore.h"
+#include "ui/TextUnits.h"
+#include "ui/Twips.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QValidator>
+
+namespace state {
+
+namespace {
+
+// Keeps the name box within its units the way a typed or pasted surplus is refused:
+// whatever was just put in at the cursor is cut back until the text fits.
+class NameUnitsValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        if (ui::textUnits(input) <= kNameUnits)
+            return Acceptable;
+        const QString before = input.left(pos);
+        const QString after = input.mid(pos);
+        QString kept = ui::clipToUnits(before, kNameUnits - ui::textUnits(after));
+        if (ui::textUnits(after) > kNameUnits) { // cannot happen by typing; be safe anyway
+            input = ui::clipToUnits(input, kNameUnits);
+            pos = static_cast<int>(input.size());
+            return Acceptable;
+        }
+        input = kept + after;
+        pos = static_cast<int>(kept.size());
+        return Acceptable;
+    }
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, const QColor* color,
+                  const QFont& font) {
+    auto* label = new QLabel(caption, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    if (color) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, *color);
+        label->setPalette(p);
+    }
+    label->move(ui::twips(left), ui::twips(top));
+    label->adjustSize(); // sized to its text
+    return label;
+}
+
+} // namespace
+
+Form1::Form1() {
+    setClientSizeTwips(6750, 5070);
+    setClientColor(QColor(0, 255, 0));
+    QWidget* area = client();
+
+    Image1 = new QLabel(area);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(ui::twipsRect(120, 1320, 6375, 3615));
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image1->setLineWidth(1);
+    Image1->setPixmap(ui::picture(QStringLiteral("title"), Image1->contentsRect().size()));
+
+    const QColor red(255, 0, 0), darkGreen(0, 128, 0), lightRed(255, 192, 192);
+    Label1[0] = makeLabel(area, QStringLiteral("ヴ　ェ　ル　ダ"), 1410, 0, &red,
+                          ui::gameFont(ui::kGothic, 27.75, {.underline = true}));
+    Label1[2] = makeLabel(area, QStringLiteral("---目標－世界征服ヲ　スベシ　の巻---"), 630, 600,
+                          &darkGreen,
+                          ui::gameFont(ui::kGothic, 15.75, {.bold = true, .underline = true}));
+    Label2 = makeLabel(area, QStringLiteral("名前決定（全角１０字迄）右"), 240, 960, nullptr,
+                       ui::gameFont(ui::kGothic, 14.25, {.bold = true}));
+    Label1[1] = makeLabel(
+        area, QStringLiteral("制作：ヴェルダ開発室"), 120, 4200, &lightRed,
+        ui::gameFont(ui::kGothic, 15.75, {.bold = true, .italic = true, .underline = true}));
+    Label1[0]->setObjectName(QStringLiteral("Label1_0"));
+    Label1[1]->setObjectName(QStringLiteral("Label1_1"));
+    Label1[2]->setObjectName(QStringLiteral("Label1_2"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+
+    NAM = new QLineEdit(area);
+    NAM->setObjectName(QStringLiteral("NAM"));
+    NAM->setGeometry(ui::twipsRect(3960, 960, 2415, 375));
+    NAM->setFont(ui::gameFont(ui::kMincho, 11.25, {.bold = true}));
+    NAM->setValidator(new NameUnitsValidator(NAM));
+    NAM->raise();
+    // The name box is the only control that takes the focus.
+    for (QLabel* l : {Label1[0], Label1[1], Label1[2], Label2, Image1})
+        l->setFocusPolicy(Qt::NoFocus);
+    NAM->setFocus();
+
+    N0 = menuBar()->addMenu(QStringLiteral("メニュー"));
+    N1 = N0->addAction(QStringLiteral("はじめから"));
+    N1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
+    N2 = N0->addAction(QStringLiteral("続きから"));
+    N2->setShortcut(QKeySequence(Qt::Key_F2));
+    YA0 = menuBar()->addAction(QStringLiteral("もうやめる"));
+    connect(N1, &QAction::triggered, this, &Form1::N1_Click);
+    connect(N2, &QAction::triggered, this, &Form1::N2_Click);
+    connect(YA0, &QAction::triggered, this, &Form1::YA0_Click);
+}
+
+void Form1::Form_Load() { Module1().NewLine = QStringLiteral("\r\n"); }
+
+void Form1::N1_Click() {
+    if (!StartNewGame(Module1(), NAM->text(), ui::messageBox()))
+        return;
+    // Nothing is saved yet: the home screen saves when it is first left.
+    ui::windows().unload(this);
+    ui::windows().show<home::Form2>();
+}
+
+void Form1::N2_Click() {
+    // The typed name plays no part: the country is named as it was saved.
+    if (LoadGame(Module1(), ui::settingsStore()) == LoadResult::NoSavedGame) {
+        ui::messageBox().tell(QStringLiteral("続きの記録がありません。") + Module1().NewLine +
+                                  QStringLiteral("「はじめから」を選んで下さい。"),
+                              ui::MsgIcon::Exclamation);
+        return;
+    }
+    ui::windows().unload(this);
+    ui::windows().show<home::Form2>();
+}
+
+void Form1::YA0_Click() { ui::endProgramNow(); }
+
+} // namespace state

@@ -1,0 +1,10 @@
+#include "state/GameState.h"
+
+namespace state {
+
+GameState& Module1() {
+    static GameState theGame;
+    return theGame;
+}
+
+} // namespace state

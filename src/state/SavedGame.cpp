@@ -1,0 +1,94 @@
+#include "state/SavedGame.h"
+
+#include "state/GameState.h"
+#include "ui/MessageBox.h"
+#include "ui/Numbers.h"
+#include "ui/SettingsStore.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <type_traits>
+
+namespace state {
+
+namespace {
+
+QString slotKey(const char16_t* prefix, int slot) {
+    return QString::fromUtf16(prefix) + QString::number(slot);
+}
+
+// Walks the saved values in their one order; save, load and the key list all use it,
+// so the three can never drift apart. `visit` gets (key, number&) or (key, text&).
+template <class State, class Visit> void forEachSavedValue(State& game, Visit&& visit) {
+    for (int i = 0; i < kCountrySlots; ++i) {
+        auto& c = game.CountryTable[i];
+        visit(slotKey(u"hp", i), c.hp);
+        visit(slotKey(u"wp", i), c.wp);
+        visit(slotKey(u"OFE", i), c.ofe);
+        visit(slotKey(u"DEF", i), c.def);
+        visit(slotKey(u"qui", i), c.qui);
+        visit(slotKey(u"gold", i), c.gold);
+        visit(slotKey(u"win", i), c.win);
+        visit(slotKey(u"heisi", i), c.heisi);
+        visit(slotKey(u"name", i), c.name);
+    }
+    for (int i = 0; i < kSavedInventorySlots; ++i) {
+        auto& slot = game.Inventory[i];
+        visit(slotKey(u"item", i), slot.itemName);
+        visit(slotKey(u"kosuu", i), slot.itemCount);
+    }
+    visit(QStringLiteral("speed"), game.MessageSpeed);
+    visit(QStringLiteral("day"), game.DayCount);
+}
+
+} // namespace
+
+QStringList SavedKeys() {
+    QStringList keys;
+    keys.reserve(kSavedValueCount);
+    const GameState none;
+    forEachSavedValue(none, [&](const QString& key, const auto&) { keys.append(key); });
+    return keys;
+}
+
+bool SaveGame(const GameState& game, ui::SettingsStore& store, ui::MessageBox& box) {
+    forEachSavedValue(game, [&](const QString& key, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>)
+            store.write(key, value);
+        else
+            store.write(key, ui::decimalText(value));
+    });
+    // The suspend command ends the program right after saving: the values must be on disk.
+    if (store.sync())
+        return true;
+    box.tell(QStringLiteral("記録を保存できませんでした。") + game.NewLine + store.location(),
+             ui::MsgIcon::Exclamation);
+    return false;
+}
+
+LoadResult LoadGame(GameState& game, ui::SettingsStore& store) {
+    GameState loaded = game;
+    int found = 0;
+    forEachSavedValue(loaded, [&](const QString& key, auto& value) {
+        const std::optional<QString> text = store.read(key);
+        if (!text)
+            return;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>) {
+            value = *text;
+            ++found;
+        } else if (ui::parseDecimalInt32(*text, value)) {
+            ++found;
+        }
+    });
+    if (found == 0)
+        return LoadResult::NoSavedGame;
+
+    // The home screen's speed bar and the battle's soldier arrays hold only these ranges.
+    loaded.MessageSpeed = std::clamp(loaded.MessageSpeed, kMinMessageSpeed, kMaxMessageSpeed);
+    for (Country& c : loaded.CountryTable)
+        c.heisi = std::clamp(c.heisi, 0, kMaxHeisi);
+    game = loaded;
+    return LoadResult::Loaded;
+}
+
+} // namespace state

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+class MessageBox;
+class SettingsStore;
+} // namespace ui
+
+namespace state {
+
+struct GameState;
+
+inline constexpr int kSavedValueCount = 208;
+inline constexpr int kSavedInventorySlots = 31; // slots 0 to 30
+
+// Writes the 208 values of the saved game and makes them durable. A save that could not be
+// written is told to the player; returns whether it was written.
+bool SaveGame(const GameState& game, ui::SettingsStore& store, ui::MessageBox& box);
+
+enum class LoadResult { Loaded, NoSavedGame };
+
+// Reads the saved game back. A key that is missing, or a number key whose text is not a
+// 32-bit decimal integer, leaves its value as it was. After a load the message speed is
+// brought into 1..300 and every country's soldiers into 0..255. When the store holds none
+// of the keys nothing changes and NoSavedGame is returned.
+LoadResult LoadGame(GameState& game, ui::SettingsStore& store);
+
+// The key of each saved value, in the order the game writes them.
+QStringList SavedKeys();
+
+} // namespace state

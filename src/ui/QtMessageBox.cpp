@@ -1,0 +1,49 @@
+#include "ui/QtMessageBox.h"
+
+#include "ui/Beep.h"
+#include "ui/Fonts.h"
+#include "ui/Pictures.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+
+MsgAnswer QtMessageBox::show(const QString& text, MsgButtons buttons, MsgIcon icon,
+                             MsgDefault defaultButton) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(kAppTitle);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    if (buttons == MsgButtons::Ok) {
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
+        return MsgAnswer::Ok;
+    }
+    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(defaultButton == MsgDefault::First ? yes : no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+void installQtPlatform() {
+    static QtMessageBox qtBox;
+    installMessageBox(&qtBox);
+    installBeep([] { QApplication::beep(); });
+    installFontSubstitutions();
+    QApplication::setWindowIcon(windowIcon());
+}
+
+} // namespace ui

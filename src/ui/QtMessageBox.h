@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/MessageBox.h"
+
+namespace ui {
+
+// The message box the player sees: a QMessageBox over the active window.
+class QtMessageBox final : public MessageBox {
+public:
+    MsgAnswer show(const QString& text, MsgButtons buttons, MsgIcon icon,
+                   MsgDefault defaultButton) override;
+};
+
+// Puts the Qt box, the real beep and the font stand-ins in place; main calls it once.
+void installQtPlatform();
+
+} // namespace ui

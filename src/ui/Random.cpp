@@ -1,0 +1,28 @@
+#include "ui/Random.h"
+
+#include <chrono>
+
+namespace ui {
+
+float MersenneRandom::next() { return toUnit(engine_()); }
+
+void MersenneRandom::reseedFromClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    engine_.seed(static_cast<uint32_t>(us ^ (us >> 32)));
+}
+
+namespace {
+MersenneRandom realRandom;
+Random* current = &realRandom;
+} // namespace
+
+Random& random() { return *current; }
+
+Random* installRandom(Random* generator) {
+    Random* previous = current;
+    current = generator ? generator : &realRandom;
+    return previous;
+}
+
+} // namespace ui

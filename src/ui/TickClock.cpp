@@ -1,0 +1,30 @@
+#include "ui/TickClock.h"
+
+#include <time.h>
+
+namespace ui {
+
+uint32_t MonotonicClock::ticks() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    const uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u +
+                        static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+    return static_cast<uint32_t>(ms);
+}
+
+QTime MonotonicClock::timeOfDay() { return QTime::currentTime(); }
+
+namespace {
+MonotonicClock realClock;
+TickClock* current = &realClock;
+} // namespace
+
+TickClock& tickClock() { return *current; }
+
+TickClock* installTickClock(TickClock* clock) {
+    TickClock* previous = current;
+    current = clock ? clock : &realClock;
+    return previous;
+}
+
+} // namespace ui

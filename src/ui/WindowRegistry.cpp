@@ -1,0 +1,61 @@
+#include "ui/WindowRegistry.h"
+
+#include "ui/Program.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace ui {
+
+WindowRegistry::~WindowRegistry() {
+    // Windows cannot outlive the application object; main destroys them before it goes.
+    windows_.clear();
+}
+
+void WindowRegistry::unload(GameWindow* window) {
+    auto it = windows_.begin();
+    while (it != windows_.end() && it->second != window)
+        ++it;
+    if (it == windows_.end())
+        return;
+    // Out of the registry first, so that the window's own Unload sees it as going, and a
+    // reference to it after this loads a fresh one.
+    windows_.erase(it);
+    if (!programEnded())
+        window->Form_Unload();
+    for (QTimer* t : window->findChildren<QTimer*>())
+        t->stop();
+    window->hide();
+    // The window may be unloading itself from one of its own handlers.
+    window->deleteLater();
+    // The program ends once no window is loaded, but only when the handler that unloaded
+    // this one has run to its end: it may be about to show the next window.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this] {
+            if (windows_.empty() && !programEnded())
+                endProgramNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowRegistry::freezeAll() {
+    for (auto& [type, w] : windows_) {
+        for (QTimer* t : w->findChildren<QTimer*>())
+            t->stop();
+        w->hide();
+    }
+}
+
+void WindowRegistry::destroyAll() {
+    auto all = std::exchange(windows_, {});
+    for (auto& [type, w] : all)
+        delete w;
+}
+
+WindowRegistry& windows() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+} // namespace ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/GameWindow.h"
+
+#include <map>
+#include <typeindex>
+#include <utility>
+
+namespace ui {
+
+// Which windows are loaded, one instance per window class, as the game's windows expect:
+// referring to a window that is not loaded loads it (hidden); unloading runs its Unload
+// and destroys it; when the last window is unloaded the program ends.
+class WindowRegistry {
+public:
+    ~WindowRegistry();
+
+    // Loads the window hidden if it is not loaded yet (its Load runs then) and returns it.
+    template <class F> F* get() {
+        if (auto* w = find<F>())
+            return w;
+        auto* w = new F();
+        windows_[std::type_index(typeid(F))] = w;
+        w->Form_Load();
+        return w;
+    }
+    template <class F> F* show() {
+        F* w = get<F>();
+        if (find<F>() == w) { // its Load may have unloaded it again
+            w->show();
+            w->raise();
+            w->activateWindow();
+        }
+        return w;
+    }
+    template <class F> void hide() {
+        if (auto* w = find<F>())
+            w->hide();
+    }
+    template <class F> void unload() {
+        if (auto* w = find<F>())
+            unload(w);
+    }
+    template <class F> bool isLoaded() const { return find<F>() != nullptr; }
+    template <class F> F* find() const {
+        auto it = windows_.find(std::type_index(typeid(F)));
+        return it == windows_.end() ? nullptr : static_cast<F*>(it->second);
+    }
+    // Enables or disables a whole window (its menu, keys and controls; its timers go on).
+    template <class F> void setEnabled(bool enabled) {
+        if (auto* w = find<F>())
+            w->setEnabled(enabled);
+    }
+
+    void unload(GameWindow* window);
+    bool empty() const { return windows_.empty(); }
+
+    // After the program has ended: stop every timer and hide every window, running nothing.
+    void freezeAll();
+    // Destroys every window without running its Unload (at exit, and between tests).
+    void destroyAll();
+
+private:
+    std::map<std::type_index, GameWindow*> windows_;
+};
+
+WindowRegistry& windows();
+
+} // namespace ui

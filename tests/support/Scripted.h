@@ -1,0 +1,74 @@
+#pragma once
+
+// Stand-ins for the platform that tests control: message boxes that answer as scripted and
+// remember what they were shown, and a settings store in memory that records its writes.
+
+#include "ui/MessageBox.h"
+#include "ui/SettingsStore.h"
+
+#include <QString>
+#include <deque>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+struct ShownBox {
+    QString text;
+    ui::MsgButtons buttons;
+    ui::MsgIcon icon;
+    ui::MsgDefault defaultButton;
+};
+
+class ScriptedMessageBox final : public ui::MessageBox {
+public:
+    ScriptedMessageBox() : previous_(ui::installMessageBox(this)) {}
+    ~ScriptedMessageBox() override { ui::installMessageBox(previous_); }
+
+    void answer(ui::MsgAnswer a) { answers_.push_back(a); }
+
+    ui::MsgAnswer show(const QString& text, ui::MsgButtons buttons, ui::MsgIcon icon,
+                       ui::MsgDefault defaultButton) override {
+        shown.push_back({text, buttons, icon, defaultButton});
+        if (buttons == ui::MsgButtons::Ok)
+            return ui::MsgAnswer::Ok;
+        if (answers_.empty()) // an unscripted question is refused
+            return ui::MsgAnswer::No;
+        const ui::MsgAnswer a = answers_.front();
+        answers_.pop_front();
+        return a;
+    }
+
+    std::vector<ShownBox> shown;
+
+private:
+    ui::MessageBox* previous_;
+    std::deque<ui::MsgAnswer> answers_;
+};
+
+class MemoryStore final : public ui::SettingsStore {
+public:
+    std::optional<QString> read(const QString& key) override {
+        auto it = values.find(key);
+        if (it == values.end())
+            return std::nullopt;
+        return it->second;
+    }
+    void write(const QString& key, const QString& value) override {
+        values[key] = value;
+        writes.push_back(key);
+    }
+    bool sync() override {
+        ++syncs;
+        return syncSucceeds;
+    }
+    QString location() const override { return QStringLiteral("memory"); }
+
+    std::map<QString, QString> values;
+    std::vector<QString> writes;
+    int syncs = 0;
+    bool syncSucceeds = true;
+};
+
+} // namespace testing_support

@@ -1,0 +1,47 @@
+#pragma once
+
+// Puts the window registry, the program-end flag and the game state back to a fresh run.
+
+#include "state/GameState.h"
+#include "ui/Program.h"
+#include "ui/WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace testing_support {
+
+inline void settleEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline void freshRun() {
+    ui::windows().destroyAll();
+    settleEvents();
+    ui::resetProgramEnded();
+    state::Module1().resetToStartOfRun();
+}
+
+} // namespace testing_support
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace testing_support {
+
+// Types a text into a widget one character at a time, as a keyboard or an input method
+// would deliver it (QTest's own key clicks know only ASCII).
+inline void typeText(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString ch = text.mid(i, n);
+        i += n - 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+} // namespace testing_support
