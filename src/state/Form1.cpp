@@ -73,7 +73,9 @@ Form1::Form1() {
     Image1->setGeometry(ui::twipsRect(120, 1320, 6375, 3615));
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setLineWidth(1);
-    Image1->setPixmap(ui::picture(QStringLiteral("title"), Image1->contentsRect().size()));
+    // The picture renders while the labels below load their fonts.
+    const QString titlePicture = QStringLiteral("title");
+    ui::prefetchPicture(titlePicture, Image1->contentsRect().size());
 
     const QColor red(255, 0, 0), darkGreen(0, 128, 0), lightRed(255, 192, 192);
     Label1[0] = makeLabel(area, QStringLiteral("ヴ　ェ　ル　ダ"), 1410, 0, &red,
@@ -101,6 +103,7 @@ Form1::Form1() {
     for (QLabel* l : {Label1[0], Label1[1], Label1[2], Label2, Image1})
         l->setFocusPolicy(Qt::NoFocus);
     NAM->setFocus();
+    Image1->setPixmap(ui::picture(titlePicture, Image1->contentsRect().size()));
 
     N0 = menuBar()->addMenu(QStringLiteral("メニュー"));
     N1 = N0->addAction(QStringLiteral("はじめから"));

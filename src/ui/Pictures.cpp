@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <future>
 
 namespace ui {
 
@@ -14,23 +17,14 @@ QString resourcePath(const QString& name) {
     return QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 
-qreal deviceRatio() {
-    return qApp ? qApp->devicePixelRatio() : 1.0;
+qreal deviceRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+
+QString cacheKey(const QString& name, QSize size, qreal dpr) {
+    return QStringLiteral("%1|%2x%3|%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
 }
 
-} // namespace
-
-QPixmap picture(const QString& name, QSize size) {
-    if (name.isEmpty() || size.isEmpty())
-        return {};
-
-    const qreal dpr = deviceRatio();
-    const QString key =
-        QStringLiteral("%1|%2x%3|%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
-    static QHash<QString, QPixmap> cache;
-    if (auto it = cache.constFind(key); it != cache.constEnd())
-        return it.value();
-
+// Touches no GUI object, so it may run on a worker thread as well as on the main one.
+QImage render(const QString& name, QSize pixels) {
     const QString path = resourcePath(name);
     if (!QFile::exists(path))
         return {};
@@ -38,17 +32,73 @@ QPixmap picture(const QString& name, QSize size) {
     if (!renderer.isValid())
         return {};
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
+}
 
-    QPixmap pixmap(size * dpr);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
+QHash<QString, QPixmap>& cache() {
+    static QHash<QString, QPixmap> c;
+    return c;
+}
+
+QHash<QString, std::shared_future<QImage>>& pending() {
+    static QHash<QString, std::shared_future<QImage>> p;
+    return p;
+}
+
+// Renders the crest when the window system first asks for a size, not at start-up.
+class CrestIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawPixmap(rect, picture(QStringLiteral("icon"), rect.size()));
     }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return picture(QStringLiteral("icon"), size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    }
+    QIconEngine* clone() const override { return new CrestIconEngine; }
+};
+
+} // namespace
+
+void prefetchPicture(const QString& name, QSize size) {
+    if (name.isEmpty() || size.isEmpty())
+        return;
+    const qreal dpr = deviceRatio();
+    const QString key = cacheKey(name, size, dpr);
+    if (cache().contains(key) || pending().contains(key))
+        return;
+    pending().insert(key, std::async(std::launch::async, render, name, size * dpr).share());
+}
+
+QPixmap picture(const QString& name, QSize size) {
+    if (name.isEmpty() || size.isEmpty())
+        return {};
+
+    const qreal dpr = deviceRatio();
+    const QString key = cacheKey(name, size, dpr);
+    if (auto it = cache().constFind(key); it != cache().constEnd())
+        return it.value();
+
+    QImage image;
+    if (auto it = pending().find(key); it != pending().end()) {
+        image = it.value().get();
+        pending().erase(it);
+    } else {
+        image = render(name, size * dpr);
+    }
+    if (image.isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
-    cache.insert(key, pixmap);
+    cache().insert(key, pixmap);
     return pixmap;
 }
 
@@ -60,23 +110,12 @@ QSize pictureDesignSize(const QString& name) {
     return renderer.isValid() ? renderer.defaultSize() : QSize();
 }
 
-QIcon windowIcon() {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64})
-        icon.addPixmap(picture(QStringLiteral("icon"), QSize(side, side)));
-    return icon;
-}
+QIcon windowIcon() { return QIcon(new CrestIconEngine); }
 
-QString faceName(int slot) {
-    return QStringLiteral("face-%1").arg(slot, 2, 10, QLatin1Char('0'));
-}
+QString faceName(int slot) { return QStringLiteral("face-%1").arg(slot, 2, 10, QLatin1Char('0')); }
 
-QString soldierName(int i) {
-    return QStringLiteral("soldier-%1").arg(i);
-}
+QString soldierName(int i) { return QStringLiteral("soldier-%1").arg(i); }
 
-QString bannerName(int i) {
-    return QStringLiteral("banner-%1").arg(i);
-}
+QString bannerName(int i) { return QStringLiteral("banner-%1").arg(i); }
 
 } // namespace ui

@@ -15,10 +15,14 @@ namespace ui {
 // for an unknown name, an invalid SVG or an empty size.
 QPixmap picture(const QString& name, QSize size);
 
+// Starts rendering a picture on a worker thread, so that a window can build its other
+// controls meanwhile; the next picture() call for the same name and size takes the result.
+void prefetchPicture(const QString& name, QSize size);
+
 // The picture's design size (its width/height attributes), or an invalid size if unknown.
 QSize pictureDesignSize(const QString& name);
 
-// The hero's crest at the usual icon sizes.
+// The hero's crest, rendered at whatever size the window system asks for.
 QIcon windowIcon();
 
 QString faceName(int slot); // "face-00" .. "face-13"
