@@ -80,9 +80,9 @@ Form1::Form1() {
     const QColor red(255, 0, 0), darkGreen(0, 128, 0), lightRed(255, 192, 192);
     Label1[0] = makeLabel(area, QStringLiteral("ヴ　ェ　ル　ダ"), 1410, 0, &red,
                           ui::gameFont(ui::kGothic, 27.75, {.underline = true}));
-    Label1[2] = makeLabel(area, QStringLiteral("---目標－世界征服ヲ　スベシ　の巻---"), 630, 600,
-                          &darkGreen,
-                          ui::gameFont(ui::kGothic, 15.75, {.bold = true, .underline = true}));
+    Label1[2] =
+        makeLabel(area, QStringLiteral("---目標－世界征服ヲ　スベシ　の巻---"), 630, 600,
+                  &darkGreen, ui::gameFont(ui::kGothic, 15.75, {.bold = true, .underline = true}));
     Label2 = makeLabel(area, QStringLiteral("名前決定（全角１０字迄）右"), 240, 960, nullptr,
                        ui::gameFont(ui::kGothic, 14.25, {.bold = true}));
     Label1[1] = makeLabel(
@@ -116,7 +116,9 @@ Form1::Form1() {
     connect(YA0, &QAction::triggered, this, &Form1::YA0_Click);
 }
 
-void Form1::Form_Load() { Module1().NewLine = QStringLiteral("\r\n"); }
+void Form1::Form_Load() {
+    Module1().NewLine = QStringLiteral("\r\n");
+}
 
 void Form1::N1_Click() {
     if (!StartNewGame(Module1(), NAM->text(), ui::messageBox()))
@@ -138,6 +140,8 @@ void Form1::N2_Click() {
     ui::windows().show<home::Form2>();
 }
 
-void Form1::YA0_Click() { ui::endProgramNow(); }
+void Form1::YA0_Click() {
+    ui::endProgramNow();
+}
 
 } // namespace state

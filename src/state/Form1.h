@@ -18,8 +18,8 @@ public:
     Form1();
 
     void Form_Load() override;
-    void N1_Click(); // はじめから: new game
-    void N2_Click(); // 続きから: continue
+    void N1_Click();  // はじめから: new game
+    void N2_Click();  // 続きから: continue
     void YA0_Click(); // もうやめる: quit
 
     // The controls, under the names the game gives them.

@@ -6,12 +6,12 @@
 
 namespace state {
 
-inline constexpr int kCountrySlots = 16;   // 0 the player, 1..13 the opponents, 14 and 15 nobody's
+inline constexpr int kCountrySlots = 16; // 0 the player, 1..13 the opponents, 14 and 15 nobody's
 inline constexpr int kOpponentCount = 13;
 inline constexpr int kInventorySlots = 32; // 1..30 used, 0..30 saved, 31 always empty
 inline constexpr int kFirstItemSlot = 1;
 inline constexpr int kLastItemSlot = 30;
-inline constexpr int kMaxHeisi = 255;      // 256 soldiers
+inline constexpr int kMaxHeisi = 255; // 256 soldiers
 inline constexpr int32_t kMinMessageSpeed = 1;
 inline constexpr int32_t kMaxMessageSpeed = 300;
 

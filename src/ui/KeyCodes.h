@@ -17,9 +17,9 @@ inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
-inline constexpr int kKeyA = 65; // letters run from 65 (A) to 90 (Z)
+inline constexpr int kKeyA = 65;       // letters run from 65 (A) to 90 (Z)
 inline constexpr int kKeyNumpad0 = 96; // numpad digits run from 96 to 105
-inline constexpr int kKeyF1 = 112; // F1 to F12 run from 112 to 123
+inline constexpr int kKeyF1 = 112;     // F1 to F12 run from 112 to 123
 
 // The game's code for a Qt key event; 0 for a key the game has no code for.
 int keyCode(const QKeyEvent& event);

@@ -1,5 +1,7 @@
 #include "ui/MessageBox.h"
 
+#include "ui/Installable.h"
+
 namespace ui {
 
 namespace {
@@ -13,16 +15,16 @@ public:
 };
 
 SilentMessageBox silentBox;
-MessageBox* current = &silentBox;
+Installable<MessageBox> current(silentBox);
 
 } // namespace
 
-MessageBox& messageBox() { return *current; }
+MessageBox& messageBox() {
+    return current.get();
+}
 
 MessageBox* installMessageBox(MessageBox* box) {
-    MessageBox* previous = current;
-    current = box ? box : &silentBox;
-    return previous;
+    return current.install(box);
 }
 
 } // namespace ui

@@ -12,7 +12,9 @@ namespace ui {
 
 namespace {
 
-bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isSkipped(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
 int digitValue(QChar c, int base) {
     const char16_t u = c.unicode();
@@ -108,25 +110,29 @@ double LeadingNumber(const QString& text) {
     return finite(strtod_l(ascii.c_str(), nullptr, cLocale));
 }
 
-int32_t roundHalfEven32(double value) {
+namespace {
+
+// A double to a whole number without undefined behaviour: NaN gives 0, anything beyond the
+// range gives its end, everything else goes through `whole`.
+template <class Whole> int32_t toInt32(double value, Whole whole) {
     if (std::isnan(value))
         return 0;
     if (value >= 2147483647.0)
         return std::numeric_limits<int32_t>::max();
     if (value <= -2147483648.0)
         return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(whole(value));
+}
+
+} // namespace
+
+int32_t roundHalfEven32(double value) {
     // nearbyint follows the current rounding mode, which is round-to-nearest-even.
-    return static_cast<int32_t>(std::nearbyint(value));
+    return toInt32(value, [](double v) { return std::nearbyint(v); });
 }
 
 int32_t truncToInt32(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0)
-        return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0)
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(std::trunc(value));
+    return toInt32(value, [](double v) { return std::trunc(v); });
 }
 
 int32_t saturateToInt32(int64_t value) {
@@ -149,7 +155,9 @@ int32_t saturatingMul(int32_t a, int32_t b) {
     return saturateToInt32(static_cast<int64_t>(a) * b);
 }
 
-QString decimalText(int32_t value) { return QString::number(value); }
+QString decimalText(int32_t value) {
+    return QString::number(value);
+}
 
 QString signedDigitText(int32_t value) {
     return value < 0 ? QString::number(value) : u' ' + QString::number(value);

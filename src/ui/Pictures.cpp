@@ -17,7 +17,9 @@ QString resourcePath(const QString& name) {
     return QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 
-qreal deviceRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+qreal deviceRatio() {
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
 
 QString cacheKey(const QString& name, QSize size, qreal dpr) {
     return QStringLiteral("%1|%2x%3|%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
@@ -110,12 +112,20 @@ QSize pictureDesignSize(const QString& name) {
     return renderer.isValid() ? renderer.defaultSize() : QSize();
 }
 
-QIcon windowIcon() { return QIcon(new CrestIconEngine); }
+QIcon windowIcon() {
+    return QIcon(new CrestIconEngine);
+}
 
-QString faceName(int slot) { return QStringLiteral("face-%1").arg(slot, 2, 10, QLatin1Char('0')); }
+QString faceName(int slot) {
+    return QStringLiteral("face-%1").arg(slot, 2, 10, QLatin1Char('0'));
+}
 
-QString soldierName(int i) { return QStringLiteral("soldier-%1").arg(i); }
+QString soldierName(int i) {
+    return QStringLiteral("soldier-%1").arg(i);
+}
 
-QString bannerName(int i) { return QStringLiteral("banner-%1").arg(i); }
+QString bannerName(int i) {
+    return QStringLiteral("banner-%1").arg(i);
+}
 
 } // namespace ui

@@ -16,8 +16,12 @@ void endProgramNow() {
     QCoreApplication::exit(0);
 }
 
-bool programEnded() { return ended; }
+bool programEnded() {
+    return ended;
+}
 
-void resetProgramEnded() { ended = false; }
+void resetProgramEnded() {
+    ended = false;
+}
 
 } // namespace ui

@@ -1,10 +1,14 @@
 #include "ui/Random.h"
 
+#include "ui/Installable.h"
+
 #include <chrono>
 
 namespace ui {
 
-float MersenneRandom::next() { return toUnit(engine_()); }
+float MersenneRandom::next() {
+    return toUnit(engine_());
+}
 
 void MersenneRandom::reseedFromClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -14,15 +18,15 @@ void MersenneRandom::reseedFromClock() {
 
 namespace {
 MersenneRandom realRandom;
-Random* current = &realRandom;
+Installable<Random> current(realRandom);
 } // namespace
 
-Random& random() { return *current; }
+Random& random() {
+    return current.get();
+}
 
 Random* installRandom(Random* generator) {
-    Random* previous = current;
-    current = generator ? generator : &realRandom;
-    return previous;
+    return current.install(generator);
 }
 
 } // namespace ui

@@ -8,7 +8,9 @@
 
 namespace ui {
 
-QtSettingsStore::QtSettingsStore() { open(); }
+QtSettingsStore::QtSettingsStore() {
+    open();
+}
 
 void QtSettingsStore::open() {
     settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -65,7 +67,9 @@ void QtSettingsStore::rebuildDamagedFile() {
     settings_->beginGroup(QStringLiteral("morvane"));
 }
 
-QString QtSettingsStore::location() const { return settings_->fileName(); }
+QString QtSettingsStore::location() const {
+    return settings_->fileName();
+}
 
 namespace {
 SettingsStore* current = nullptr;

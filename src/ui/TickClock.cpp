@@ -1,5 +1,7 @@
 #include "ui/TickClock.h"
 
+#include "ui/Installable.h"
+
 #include <time.h>
 
 namespace ui {
@@ -7,24 +9,26 @@ namespace ui {
 uint32_t MonotonicClock::ticks() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    const uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u +
-                        static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+    const uint64_t ms =
+        static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
     return static_cast<uint32_t>(ms);
 }
 
-QTime MonotonicClock::timeOfDay() { return QTime::currentTime(); }
+QTime MonotonicClock::timeOfDay() {
+    return QTime::currentTime();
+}
 
 namespace {
 MonotonicClock realClock;
-TickClock* current = &realClock;
+Installable<TickClock> current(realClock);
 } // namespace
 
-TickClock& tickClock() { return *current; }
+TickClock& tickClock() {
+    return current.get();
+}
 
 TickClock* installTickClock(TickClock* clock) {
-    TickClock* previous = current;
-    current = clock ? clock : &realClock;
-    return previous;
+    return current.install(clock);
 }
 
 } // namespace ui

@@ -21,7 +21,9 @@ public:
 };
 
 // Milliseconds from `since` to `now`, right across a wrap of the tick count.
-inline uint32_t ticksBetween(uint32_t since, uint32_t now) { return now - since; }
+inline uint32_t ticksBetween(uint32_t since, uint32_t now) {
+    return now - since;
+}
 
 TickClock& tickClock();
 TickClock* installTickClock(TickClock* clock);

@@ -10,9 +10,15 @@ namespace ui {
 // Qt's high-DPI scaling takes it from logical pixels on.
 inline constexpr int kTwipsPerPixel = 15;
 
-inline int twips(double t) { return static_cast<int>(std::lround(t / kTwipsPerPixel)); }
-inline double toTwips(int px) { return static_cast<double>(px) * kTwipsPerPixel; }
-inline QSize twipsSize(double w, double h) { return {twips(w), twips(h)}; }
+inline int twips(double t) {
+    return static_cast<int>(std::lround(t / kTwipsPerPixel));
+}
+inline double toTwips(int px) {
+    return static_cast<double>(px) * kTwipsPerPixel;
+}
+inline QSize twipsSize(double w, double h) {
+    return {twips(w), twips(h)};
+}
 inline QRect twipsRect(double left, double top, double w, double h) {
     return {twips(left), twips(top), twips(w), twips(h)};
 }

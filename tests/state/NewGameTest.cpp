@@ -1,6 +1,6 @@
+#include "state/NewGame.h"
 #include "state/GameState.h"
 #include "state/ItemKey.h"
-#include "state/NewGame.h"
 #include "support/Scripted.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +30,8 @@ TEST_F(NewGameTest, YesSetsUpEveryStartingValue) {
 
     const state::Country player{736, 102, 42, 25, 11, 1000000, 0, 10, u"世界征服をもくろむ会"_qs};
     EXPECT_EQ(game.CountryTable[0], player);
-    const state::Country salaryman{850, 100, 70, 40, 10, 1500000, 0, 25,
-                                   u"企業戦士\u3000\uFF0Dサラリーマン\uFF0D"_qs};
+    const state::Country salaryman{
+        850, 100, 70, 40, 10, 1500000, 0, 25, u"企業戦士\u3000\uFF0Dサラリーマン\uFF0D"_qs};
     EXPECT_EQ(game.CountryTable[4], salaryman);
     EXPECT_EQ(game.CountryTable[1].gold, 255000);
     EXPECT_EQ(game.CountryTable[10].name, u"く\u30CE\u4E00"_qs);

@@ -1,6 +1,6 @@
+#include "state/SavedGame.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
-#include "state/SavedGame.h"
 #include "support/Scripted.h"
 #include "support/StoreFile.h"
 #include "ui/SettingsStore.h"
@@ -36,9 +36,9 @@ struct SavedGameTest : ::testing::Test {
 TEST_F(SavedGameTest, KeysComeInTheirOneOrder) {
     const QStringList keys = state::SavedKeys();
     ASSERT_EQ(keys.size(), state::kSavedValueCount);
-    EXPECT_EQ(keys.mid(0, 10), (QStringList{u"hp0"_qs, u"wp0"_qs, u"OFE0"_qs, u"DEF0"_qs,
-                                            u"qui0"_qs, u"gold0"_qs, u"win0"_qs, u"heisi0"_qs,
-                                            u"name0"_qs, u"hp1"_qs}));
+    EXPECT_EQ(keys.mid(0, 10),
+              (QStringList{u"hp0"_qs, u"wp0"_qs, u"OFE0"_qs, u"DEF0"_qs, u"qui0"_qs, u"gold0"_qs,
+                           u"win0"_qs, u"heisi0"_qs, u"name0"_qs, u"hp1"_qs}));
     EXPECT_EQ(keys[143], u"name15"_qs);
     EXPECT_EQ(keys[144], u"item0"_qs);
     EXPECT_EQ(keys[145], u"kosuu0"_qs);
@@ -116,7 +116,9 @@ TEST_F(SavedGameTest, RoundTripRestoresEveryValueExactly) {
 
 TEST_F(SavedGameTest, APartialStoreLoadsWhatItHas) {
     MemoryStore memory;
-    memory.values = {{u"name0"_qs, u"途中"_qs}, {u"gold0"_qs, u"-42"_qs}, {u"speed"_qs, u"50"_qs},
+    memory.values = {{u"name0"_qs, u"途中"_qs},
+                     {u"gold0"_qs, u"-42"_qs},
+                     {u"speed"_qs, u"50"_qs},
                      {u"item3"_qs, u"爆弾 2"_qs}};
     ASSERT_EQ(state::LoadGame(game, memory), state::LoadResult::Loaded);
     EXPECT_EQ(game.CountryTable[0].name, u"途中"_qs);
@@ -130,11 +132,11 @@ TEST_F(SavedGameTest, APartialStoreLoadsWhatItHas) {
 
 TEST_F(SavedGameTest, JunkNumbersCountAsMissingAndRangesAreRestored) {
     MemoryStore memory;
-    memory.values = {{u"hp0"_qs, u"abc"_qs},        {u"wp0"_qs, u"12x"_qs},
+    memory.values = {{u"hp0"_qs, u"abc"_qs},          {u"wp0"_qs, u"12x"_qs},
                      {u"OFE0"_qs, u"99999999999"_qs}, {u"DEF0"_qs, QString()},
-                     {u"qui0"_qs, u"7"_qs},         {u"heisi0"_qs, u"9999"_qs},
-                     {u"heisi1"_qs, u"-3"_qs},       {u"heisi2"_qs, u"255"_qs},
-                     {u"speed"_qs, u"0"_qs},         {u"day"_qs, u" 5"_qs}};
+                     {u"qui0"_qs, u"7"_qs},           {u"heisi0"_qs, u"9999"_qs},
+                     {u"heisi1"_qs, u"-3"_qs},        {u"heisi2"_qs, u"255"_qs},
+                     {u"speed"_qs, u"0"_qs},          {u"day"_qs, u" 5"_qs}};
     ASSERT_EQ(state::LoadGame(game, memory), state::LoadResult::Loaded);
     const state::Country& c = game.CountryTable[0];
     EXPECT_EQ(c.hp, 0);

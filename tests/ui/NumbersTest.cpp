@@ -15,13 +15,12 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
         const char16_t* text;
         double expected;
     } cases[] = {
-        {u"12abc", 12},   {u"2.9", 2.9},     {u"-3", -3},     {u" 1 2", 12},
-        {u"1e3", 1000},   {u"1D2", 100},     {u"1d-1", 0.1},  {u"&H1F", 31},
-        {u"&h1f", 31},    {u"&O17", 15},     {u"&O19", 1},    {u"abc", 0},
-        {u"", 0},         {u"\t5\n0", 50},   {u"+7x", 7},     {u"1.2.3", 1.2},
-        {u".5", 0.5},     {u"- 4", -4},      {u"1e", 1},      {u"1e+", 1},
-        {u"&Hzz", 0},     {u"&", 0},         {u"　5", 0},     {u"１２", 0},
-        {u"3 e 2", 300},  {u"-", 0},
+        {u"12abc", 12},  {u"2.9", 2.9},  {u"-3", -3},   {u" 1 2", 12},   {u"1e3", 1000},
+        {u"1D2", 100},   {u"1d-1", 0.1}, {u"&H1F", 31}, {u"&h1f", 31},   {u"&O17", 15},
+        {u"&O19", 1},    {u"abc", 0},    {u"", 0},      {u"\t5\n0", 50}, {u"+7x", 7},
+        {u"1.2.3", 1.2}, {u".5", 0.5},   {u"- 4", -4},  {u"1e", 1},      {u"1e+", 1},
+        {u"&Hzz", 0},    {u"&", 0},      {u"　5", 0},   {u"１２", 0},    {u"3 e 2", 300},
+        {u"-", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ui::LeadingNumber(QString::fromUtf16(c.text)), c.expected)
@@ -39,9 +38,19 @@ TEST(Rounding, HalvesGoToTheEvenNeighbourAndSaturate) {
         double value;
         int32_t expected;
     } cases[] = {
-        {0.5, 0},   {1.5, 2},    {2.5, 2},      {-0.5, 0},  {-2.5, -2}, {-1.5, -2},
-        {2.4, 2},   {2.6, 3},    {-2.6, -3},    {1e10, kMax}, {-1e10, kMin},
-        {2147483647.4, kMax},    {-2147483648.6, kMin},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {-0.5, 0},
+        {-2.5, -2},
+        {-1.5, -2},
+        {2.4, 2},
+        {2.6, 3},
+        {-2.6, -3},
+        {1e10, kMax},
+        {-1e10, kMin},
+        {2147483647.4, kMax},
+        {-2147483648.6, kMin},
         {std::numeric_limits<double>::infinity(), kMax},
         {-std::numeric_limits<double>::infinity(), kMin},
         {std::numeric_limits<double>::quiet_NaN(), 0},
@@ -82,14 +91,22 @@ TEST(NumberText, OnlyExactDecimalIntegersParse) {
         bool ok;
         int32_t value;
     } cases[] = {
-        {u"736", true, 736},          {u"-5", true, -5},
-        {u"0", true, 0},              {u"2147483647", true, kMax},
-        {u"-2147483648", true, kMin}, {u"2147483648", false, 0},
-        {u"99999999999", false, 0},   {u"abc", false, 0},
-        {u"12x", false, 0},           {u"", false, 0},
-        {u"-", false, 0},             {u" 5", false, 0},
-        {u"5 ", false, 0},            {u"1.0", false, 0},
-        {u"+5", false, 0},            {u"１２", false, 0},
+        {u"736", true, 736},
+        {u"-5", true, -5},
+        {u"0", true, 0},
+        {u"2147483647", true, kMax},
+        {u"-2147483648", true, kMin},
+        {u"2147483648", false, 0},
+        {u"99999999999", false, 0},
+        {u"abc", false, 0},
+        {u"12x", false, 0},
+        {u"", false, 0},
+        {u"-", false, 0},
+        {u" 5", false, 0},
+        {u"5 ", false, 0},
+        {u"1.0", false, 0},
+        {u"+5", false, 0},
+        {u"１２", false, 0},
     };
     for (const auto& c : cases) {
         int32_t v = 12345;
