@@ -4,7 +4,9 @@
 // remember what they were shown, and a settings store in memory that records its writes.
 
 #include "ui/MessageBox.h"
+#include "ui/Random.h"
 #include "ui/SettingsStore.h"
+#include "ui/TickClock.h"
 
 #include <QString>
 #include <deque>
@@ -69,6 +71,49 @@ public:
     std::vector<QString> writes;
     int syncs = 0;
     bool syncSucceeds = true;
+};
+
+// Draws exactly the numbers a test lists, in order, and counts them; past the list it
+// draws 0. Installed for as long as it lives.
+class ScriptedRandom final : public ui::Random {
+public:
+    explicit ScriptedRandom(std::vector<float> draws = {})
+        : draws_(draws.begin(), draws.end()), previous_(ui::installRandom(this)) {}
+    ~ScriptedRandom() override { ui::installRandom(previous_); }
+
+    void add(float draw) { draws_.push_back(draw); }
+    float next() override {
+        ++drawn;
+        if (draws_.empty())
+            return 0.0f;
+        const float d = draws_.front();
+        draws_.pop_front();
+        return d;
+    }
+    void reseedFromClock() override { ++reseeds; }
+
+    int drawn = 0;
+    int reseeds = 0;
+
+private:
+    std::deque<float> draws_;
+    ui::Random* previous_;
+};
+
+// A tick count and time of day that move only when the test says so.
+class FakeClock final : public ui::TickClock {
+public:
+    FakeClock() : previous_(ui::installTickClock(this)) {}
+    ~FakeClock() override { ui::installTickClock(previous_); }
+
+    uint32_t ticks() override { return now; }
+    QTime timeOfDay() override { return time; }
+
+    uint32_t now = 0;
+    QTime time{12, 0, 0};
+
+private:
+    ui::TickClock* previous_;
 };
 
 } // namespace testing_support

@@ -1,4 +1,5 @@
 #include "ui/Numbers.h"
+#include "support/Scripted.h"
 #include "ui/Random.h"
 #include "ui/TickClock.h"
 
@@ -123,6 +124,15 @@ TEST(RandomDraws, NeverReachOne) {
     ui::MersenneRandom a, b;
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(a.next(), b.next());
+}
+
+TEST(RandomDraws, APickTakesTheIntegerPartOfADrawTimesN) {
+    testing_support::ScriptedRandom draws({0.0f, 0.3333f, 0.9999999f, 0.5f});
+    EXPECT_EQ(ui::random().pick(3), 0);
+    EXPECT_EQ(ui::random().pick(3), 0);
+    EXPECT_EQ(ui::random().pick(3), 2);
+    EXPECT_EQ(ui::random().pick(256), 128);
+    EXPECT_EQ(draws.drawn, 4);
 }
 
 TEST(TickClock, DifferencesSurviveTheWrap) {
