@@ -96,11 +96,11 @@ double median(std::vector<double> v) {
 
 BENCHMARK_CAPTURE(startUp, bare_window, "bare")
     ->UseManualTime()
-    ->Iterations(30)
+    ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startUp, title_screen, "title")
     ->UseManualTime()
-    ->Iterations(30)
+    ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -11,13 +11,15 @@ void installFontSubstitutions() {
     QFont::insertSubstitution(kMincho, kMinchoStandIn);
     QFont::insertSubstitution(QStringLiteral("MS PMincho"), kMinchoStandIn);
     // Menus and message boxes use the proportional Gothic too.
-    QFont base(kGothic);
+    QFont base(QFont::substitute(kGothic));
     base.setPixelSize(12);
     QGuiApplication::setFont(base);
 }
 
 QFont gameFont(const QString& face, double points, FontStyle style) {
-    QFont f(face);
+    // Asking for the stand-in by its own name, rather than letting Qt fail to find the
+    // Windows face first, spares a fallback search through every installed font.
+    QFont f(QFont::substitute(face));
     f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     f.setBold(style.bold);
     f.setItalic(style.italic);
