@@ -32,14 +32,13 @@ public:
     State validate(QString& input, int& pos) const override {
         if (ui::textUnits(input) <= kNameUnits)
             return Acceptable;
-        const QString before = input.left(pos);
         const QString after = input.mid(pos);
-        QString kept = ui::clipToUnits(before, kNameUnits - ui::textUnits(after));
         if (ui::textUnits(after) > kNameUnits) { // cannot happen by typing; be safe anyway
             input = ui::clipToUnits(input, kNameUnits);
             pos = static_cast<int>(input.size());
             return Acceptable;
         }
+        const QString kept = ui::clipToUnits(input.left(pos), kNameUnits - ui::textUnits(after));
         input = kept + after;
         pos = static_cast<int>(kept.size());
         return Acceptable;
