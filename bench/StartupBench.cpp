@@ -2,7 +2,7 @@
 // paint, beside a bare window holding one label. Every sample is a fresh process, so font
 // and picture caches start cold as they do for a player.
 //
-//   verdal_startup_bench                 runs both, side by side, and prints their ratio
+//   verdal_startup_bench                 runs both in turns and prints the ratio of medians
 //   verdal_startup_bench --child=title   (internal) one start-up, prints nanoseconds
 
 #include "state/Form1.h"
@@ -68,22 +68,17 @@ int runChild(const std::string& which, int argc, char** argv) {
     return rc;
 }
 
-std::map<std::string, std::vector<double>> samples;
-
-void startUp(benchmark::State& state, const char* which) {
-    for (auto _ : state) {
-        QProcess child;
-        child.start(QString::fromStdString(selfPath),
-                    {QStringLiteral("--child=") + QString::fromLatin1(which)});
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
-            state.SkipWithError("the start-up child failed");
-            return;
-        }
-        const double ns = child.readAllStandardOutput().trimmed().toDouble();
-        state.SetIterationTime(ns / 1e9);
-        samples[which].push_back(ns);
-    }
+// One start-up of the given kind in a fresh process; nanoseconds, or a negative on failure.
+double startUpOnce(const char* which) {
+    QProcess child;
+    child.start(QString::fromStdString(selfPath),
+                {QStringLiteral("--child=") + QString::fromLatin1(which)});
+    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toDouble();
 }
+
+std::vector<double> bareSamples, titleSamples;
 
 double median(std::vector<double> v) {
     if (v.empty())
@@ -92,22 +87,45 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Each iteration starts both, in turns of which goes first, so that the machine's drift
+// weighs on both alike. The iteration time is the title screen's.
+void titleBesideBare(benchmark::State& state) {
+    bool bareFirst = true;
+    for (auto _ : state) {
+        double bare = 0, title = 0;
+        if (bareFirst) {
+            bare = startUpOnce("bare");
+            title = startUpOnce("title");
+        } else {
+            title = startUpOnce("title");
+            bare = startUpOnce("bare");
+        }
+        bareFirst = !bareFirst;
+        if (bare < 0 || title < 0) {
+            state.SkipWithError("a start-up child failed");
+            return;
+        }
+        state.SetIterationTime(title / 1e9);
+        bareSamples.push_back(bare);
+        titleSamples.push_back(title);
+    }
+    state.counters["bare_median_ms"] = median(bareSamples) / 1e6;
+    state.counters["title_median_ms"] = median(titleSamples) / 1e6;
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(startUp, bare_window, "bare")
-    ->UseManualTime()
-    ->Iterations(50)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUp, title_screen, "title")
-    ->UseManualTime()
-    ->Iterations(50)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(titleBesideBare)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--child=", 8) == 0)
             return runChild(argv[i] + 8, argc, argv);
     selfPath = argv[0];
+    // Without a display the children start on the offscreen platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     {
         // QProcess wants an application object of its own in the parent.
         int n = 1;
@@ -116,8 +134,8 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }
-    const double bare = median(samples["bare"]);
-    const double title = median(samples["title"]);
+    const double bare = median(bareSamples);
+    const double title = median(titleSamples);
     if (bare > 0)
         std::printf("median first paint: bare window %.1f ms, title screen %.1f ms, ratio %.2f\n",
                     bare / 1e6, title / 1e6, title / bare);
