@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <future>
+#include <system_error>
 
 namespace ui {
 
@@ -77,7 +78,11 @@ void prefetchPicture(const QString& name, QSize size) {
     const QString key = cacheKey(name, size, dpr);
     if (cache().contains(key) || pending().contains(key))
         return;
-    pending().insert(key, std::async(std::launch::async, render, name, size * dpr).share());
+    try {
+        pending().insert(key, std::async(std::launch::async, render, name, size * dpr).share());
+    } catch (const std::system_error&) {
+        // No thread to be had: picture() renders it in place when it is asked for.
+    }
 }
 
 QPixmap picture(const QString& name, QSize size) {

@@ -106,3 +106,14 @@ TEST(PicturesTest, WindowIconHasSmallAndLargeSizes) {
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
     EXPECT_TRUE(sizes.contains(QSize(64, 64)));
 }
+
+TEST(PicturesTest, APrefetchedPictureComesBackLikeAnyOther) {
+    ui::prefetchPicture(ui::faceName(5), QSize(51, 61));
+    ui::prefetchPicture(QStringLiteral("no-such-picture"), QSize(10, 10));
+    const QPixmap face = ui::picture(ui::faceName(5), QSize(51, 61));
+    ASSERT_FALSE(face.isNull());
+    EXPECT_EQ(face.deviceIndependentSize().toSize(), QSize(51, 61));
+    EXPECT_TRUE(anyOpaque(face.toImage()));
+    EXPECT_EQ(ui::picture(ui::faceName(5), QSize(51, 61)).cacheKey(), face.cacheKey());
+    EXPECT_TRUE(ui::picture(QStringLiteral("no-such-picture"), QSize(10, 10)).isNull());
+}
