@@ -13,8 +13,6 @@ Form2::Form2() {
     setClientColor(QColor(128, 128, 255));
 }
 
-void Form2::Form_Load() {}
-
 void Form2::Form_Unload() {
     state::SaveGame(state::Module1(), ui::settingsStore(), ui::messageBox());
 }

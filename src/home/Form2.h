@@ -10,7 +10,6 @@ class Form2 final : public ui::GameWindow {
 public:
     Form2();
 
-    void Form_Load() override;
     void Form_Unload() override;
 };
 
