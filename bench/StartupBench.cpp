@@ -6,8 +6,8 @@
 //   verdal_startup_bench --child=title   (internal) one start-up, prints nanoseconds
 
 #include "state/Form1.h"
-#include "ui/QtMessageBox.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/QtMessageBox.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "state/Form1.h"
-#include "ui/QtMessageBox.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/QtMessageBox.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 

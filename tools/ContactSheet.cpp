@@ -3,7 +3,7 @@
 //
 // Usage: verdal_contact_sheet OUT.png
 
-#include "ui/Pictures.h"
+#include "ui/windows/Pictures.h"
 
 #include <QApplication>
 #include <QFont>

@@ -2,8 +2,8 @@
 
 #include "state/GameState.h"
 #include "state/SavedGame.h"
-#include "ui/MessageBox.h"
-#include "ui/SettingsStore.h"
+#include "ui/services/MessageBox.h"
+#include "ui/services/SettingsStore.h"
 
 namespace home {
 

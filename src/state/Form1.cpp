@@ -4,14 +4,14 @@
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
-#include "ui/Fonts.h"
-#include "ui/MessageBox.h"
-#include "ui/Pictures.h"
-#include "ui/Program.h"
-#include "ui/SettingsStore.h"
-#include "ui/TextUnits.h"
-#include "ui/Twips.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/Fonts.h"
+#include "ui/services/MessageBox.h"
+#include "ui/windows/Pictures.h"
+#include "ui/windows/Program.h"
+#include "ui/services/SettingsStore.h"
+#include "ui/services/TextUnits.h"
+#include "ui/windows/Twips.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>

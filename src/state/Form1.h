@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/GameWindow.h"
+#include "ui/windows/GameWindow.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "state/GameState.h"
 #include "state/StartingCountries.h"
-#include "ui/MessageBox.h"
+#include "ui/services/MessageBox.h"
 
 namespace state {
 

@@ -1,9 +1,9 @@
 #include "state/SavedGame.h"
 
 #include "state/GameState.h"
-#include "ui/MessageBox.h"
-#include "ui/Numbers.h"
-#include "ui/SettingsStore.h"
+#include "ui/services/MessageBox.h"
+#include "ui/services/Numbers.h"
+#include "ui/services/SettingsStore.h"
 
 #include <QStringList>
 #include <algorithm>

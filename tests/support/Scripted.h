@@ -3,10 +3,10 @@
 // Stand-ins for the platform that tests control: message boxes that answer as scripted and
 // remember what they were shown, and a settings store in memory that records its writes.
 
-#include "ui/MessageBox.h"
-#include "ui/Random.h"
-#include "ui/SettingsStore.h"
-#include "ui/TickClock.h"
+#include "ui/services/MessageBox.h"
+#include "ui/services/Random.h"
+#include "ui/services/SettingsStore.h"
+#include "ui/services/TickClock.h"
 
 #include <QString>
 #include <deque>

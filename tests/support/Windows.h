@@ -3,8 +3,8 @@
 // Puts the window registry, the program-end flag and the game state back to a fresh run.
 
 #include "state/GameState.h"
-#include "ui/Program.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/Program.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QEvent>

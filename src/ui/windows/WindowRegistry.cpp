@@ -1,6 +1,6 @@
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
-#include "ui/Program.h"
+#include "ui/windows/Program.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "ui/QtMessageBox.h"
+#include "ui/windows/QtMessageBox.h"
 
-#include "ui/Beep.h"
-#include "ui/Fonts.h"
-#include "ui/Pictures.h"
+#include "ui/services/Beep.h"
+#include "ui/windows/Fonts.h"
+#include "ui/windows/Pictures.h"
 
 #include <QApplication>
 #include <QMessageBox>

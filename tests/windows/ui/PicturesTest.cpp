@@ -1,4 +1,4 @@
-#include "ui/Pictures.h"
+#include "ui/windows/Pictures.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "ui/MessageBox.h"
+#include "ui/services/MessageBox.h"
 
-#include "ui/Installable.h"
+#include "ui/services/Installable.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 #include "support/Windows.h"
-#include "ui/GameWindow.h"
-#include "ui/Program.h"
+#include "ui/windows/GameWindow.h"
+#include "ui/windows/Program.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>

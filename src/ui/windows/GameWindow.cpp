@@ -1,9 +1,9 @@
-#include "ui/GameWindow.h"
+#include "ui/windows/GameWindow.h"
 
-#include "ui/MessageBox.h"
-#include "ui/Program.h"
-#include "ui/Twips.h"
-#include "ui/WindowRegistry.h"
+#include "ui/services/MessageBox.h"
+#include "ui/windows/Program.h"
+#include "ui/windows/Twips.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

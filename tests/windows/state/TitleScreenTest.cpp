@@ -5,8 +5,8 @@
 #include "support/Scripted.h"
 #include "support/StoreFile.h"
 #include "support/Windows.h"
-#include "ui/Fonts.h"
-#include "ui/SettingsStore.h"
+#include "ui/windows/Fonts.h"
+#include "ui/services/SettingsStore.h"
 
 #include <QAction>
 #include <QFontInfo>

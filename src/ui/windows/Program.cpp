@@ -1,6 +1,6 @@
-#include "ui/Program.h"
+#include "ui/windows/Program.h"
 
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "ui/Beep.h"
+#include "ui/services/Beep.h"
 
 namespace ui {
 

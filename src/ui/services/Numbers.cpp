@@ -1,4 +1,4 @@
-#include "ui/Numbers.h"
+#include "ui/services/Numbers.h"
 
 #include <cfloat>
 #include <clocale>

@@ -1,4 +1,4 @@
-#include "ui/SettingsStore.h"
+#include "ui/services/SettingsStore.h"
 
 #include <QFile>
 #include <QSettings>

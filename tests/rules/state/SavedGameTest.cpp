@@ -3,7 +3,7 @@
 #include "state/NewGame.h"
 #include "support/Scripted.h"
 #include "support/StoreFile.h"
-#include "ui/SettingsStore.h"
+#include "ui/services/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

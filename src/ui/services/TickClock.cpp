@@ -1,6 +1,6 @@
-#include "ui/TickClock.h"
+#include "ui/services/TickClock.h"
 
-#include "ui/Installable.h"
+#include "ui/services/Installable.h"
 
 #include <time.h>
 

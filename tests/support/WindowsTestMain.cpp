@@ -1,6 +1,6 @@
 // One QApplication on the offscreen platform for every test, and a private settings folder
 // made before the first QSettings exists, so no test ever touches the player's saved game.
-#include "ui/Fonts.h"
+#include "ui/windows/Fonts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ui/TextUnits.h"
+#include "ui/services/TextUnits.h"
 
 #include <limits>
 

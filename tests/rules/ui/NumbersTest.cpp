@@ -1,7 +1,7 @@
-#include "ui/Numbers.h"
+#include "ui/services/Numbers.h"
 #include "support/Scripted.h"
-#include "ui/Random.h"
-#include "ui/TickClock.h"
+#include "ui/services/Random.h"
+#include "ui/services/TickClock.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "ui/Random.h"
+#include "ui/services/Random.h"
 
-#include "ui/Installable.h"
+#include "ui/services/Installable.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "ui/KeyCodes.h"
+#include "ui/windows/KeyCodes.h"
 
 #include <QKeyEvent>
 
