@@ -50,7 +50,7 @@ struct GameState {
     int32_t TrainingDaysLeft = 0;
     int32_t TrainingKind = 0;
     QString SelectedItem;
-    int32_t LastFrameTick = 0;
+    uint32_t LastFrameTick = 0; // the tick count as the clock gives it; compare with ticksBetween
 
     // Every number 0 and every text empty, as at the start of a run.
     void resetToStartOfRun() { *this = GameState{}; }
