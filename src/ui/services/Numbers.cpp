@@ -96,11 +96,14 @@ double LeadingNumber(const QString& text) {
             ++j;
         }
         bool expDigit = false;
+        bool significant = false;
         for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) {
-            // Long exponents only saturate; keep the text short enough for strtod.
-            if (exponent.size() < 8)
-                exponent.push_back(static_cast<char>(s[j].unicode()));
             expDigit = true;
+            // Leading zeros say nothing ("D00000002" is 2) and must not use up the room below.
+            significant = significant || s[j] != u'0';
+            // Long exponents only saturate; keep the text short enough for strtod.
+            if (significant && exponent.size() < 8)
+                exponent.push_back(static_cast<char>(s[j].unicode()));
         }
         if (expDigit)
             ascii += exponent;

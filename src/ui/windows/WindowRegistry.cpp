@@ -21,10 +21,12 @@ void WindowRegistry::unload(GameWindow* window) {
     // Out of the registry first, so that the window's own Unload sees it as going, and a
     // reference to it after this loads a fresh one.
     windows_.erase(it);
-    if (!programEnded())
-        window->Form_Unload();
+    // Its timers stop before its Unload runs: an Unload may open a message box, whose loop
+    // would otherwise let them tick on a window that is going.
     for (QTimer* t : window->findChildren<QTimer*>())
         t->stop();
+    if (!programEnded())
+        window->Form_Unload();
     window->hide();
     // The window may be unloading itself from one of its own handlers.
     window->deleteLater();
@@ -39,12 +41,15 @@ void WindowRegistry::unload(GameWindow* window) {
         Qt::QueuedConnection);
 }
 
+void WindowRegistry::freeze(GameWindow* window) {
+    for (QTimer* t : window->findChildren<QTimer*>())
+        t->stop();
+    window->hide();
+}
+
 void WindowRegistry::freezeAll() {
-    for (auto& [type, w] : windows_) {
-        for (QTimer* t : w->findChildren<QTimer*>())
-            t->stop();
-        w->hide();
-    }
+    for (auto& [type, w] : windows_)
+        freeze(w);
 }
 
 void WindowRegistry::destroyAll() {

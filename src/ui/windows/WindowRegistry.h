@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/windows/GameWindow.h"
+#include "ui/windows/Program.h"
 
 #include <map>
 #include <typeindex>
@@ -16,17 +17,22 @@ public:
     ~WindowRegistry();
 
     // Loads the window hidden if it is not loaded yet (its Load runs then) and returns it.
+    // Once the program has ended nothing loads any more: a caller that still asks gets a
+    // frozen window to read, whose Load never runs.
     template <class F> F* get() {
         if (auto* w = find<F>())
             return w;
         auto* w = new F();
         windows_[std::type_index(typeid(F))] = w;
-        w->Form_Load();
+        if (programEnded())
+            freeze(w);
+        else
+            w->Form_Load();
         return w;
     }
     template <class F> F* show() {
         F* w = get<F>();
-        if (find<F>() == w) { // its Load may have unloaded it again
+        if (find<F>() == w && !programEnded()) { // its Load may have unloaded it again
             w->show();
             w->raise();
             w->activateWindow();
@@ -61,6 +67,7 @@ public:
     void destroyAll();
 
 private:
+    static void freeze(GameWindow* window);
     std::map<std::type_index, GameWindow*> windows_;
 };
 

@@ -3,6 +3,9 @@
 #include "ui/windows/GameWindow.h"
 #include "ui/windows/Program.h"
 
+#include "support/Scripted.h"
+
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -27,10 +30,44 @@ public:
 
 class OtherWindow final : public ui::GameWindow {};
 
+// A message box whose loop lets the other events through for a while, as Qt's does.
+class LoopingBox final : public ui::MessageBox {
+public:
+    LoopingBox() : previous_(ui::installMessageBox(this)) {}
+    ~LoopingBox() override { ui::installMessageBox(previous_); }
+    ui::MsgAnswer show(const QString&, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+        QElapsedTimer open;
+        open.start();
+        while (open.elapsed() < 30)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return ui::MsgAnswer::Ok;
+    }
+
+private:
+    ui::MessageBox* previous_;
+};
+
+int ticks = 0;
+
+// Its Unload tells the player something, as a failed save does; its timer loads windows.
+class TellingWindow final : public ui::GameWindow {
+public:
+    TellingWindow() {
+        auto* t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [] {
+            ++ticks;
+            ui::windows().get<TellingWindow>();
+        });
+        t->start(1);
+    }
+    void Form_Load() override { ++loads; }
+    void Form_Unload() override { ui::messageBox().tell(QStringLiteral("x")); }
+};
+
 struct WindowRegistryTest : ::testing::Test {
     void SetUp() override {
         freshRun();
-        loads = unloads = 0;
+        loads = unloads = ticks = 0;
     }
     void TearDown() override { freshRun(); }
 };
@@ -90,6 +127,29 @@ TEST_F(WindowRegistryTest, EndingTheProgramRunsNoUnloadAndStopsTimers) {
     w->close(); // the close box does nothing any more
     ui::windows().unload<CountingWindow>();
     EXPECT_EQ(unloads, 0);
+}
+
+TEST_F(WindowRegistryTest, NoTimerOfAWindowTicksWhileItsUnloadWaitsOnABox) {
+    ui::windows().show<OtherWindow>();
+    ui::windows().show<TellingWindow>();
+    LoopingBox box;
+    ticks = 0;
+    ui::windows().unload<TellingWindow>();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(loads, 1); // no second instance was built from a tick
+    EXPECT_FALSE(ui::windows().isLoaded<TellingWindow>());
+}
+
+TEST_F(WindowRegistryTest, NothingLoadsOrShowsOnceTheProgramHasEnded) {
+    ui::windows().show<OtherWindow>();
+    ui::endProgramNow();
+    auto* w = ui::windows().show<CountingWindow>();
+    ASSERT_NE(w, nullptr); // a caller still gets a window to read
+    EXPECT_EQ(loads, 0);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->ticker->isActive());
+    EXPECT_EQ(ui::windows().get<CountingWindow>(), w);
+    EXPECT_EQ(loads, 0);
 }
 
 } // namespace
