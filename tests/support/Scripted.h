@@ -106,10 +106,17 @@ public:
     FakeClock() : previous_(ui::installTickClock(this)) {}
     ~FakeClock() override { ui::installTickClock(previous_); }
 
-    uint32_t ticks() override { return now; }
+    uint32_t ticks() override {
+        const uint32_t reading = now;
+        now += advancePerRead;
+        ++reads;
+        return reading;
+    }
     QTime timeOfDay() override { return time; }
 
     uint32_t now = 0;
+    uint32_t advancePerRead = 0; // the clock moves on by this much after every reading
+    int reads = 0;
     QTime time{12, 0, 0};
 
 private:
