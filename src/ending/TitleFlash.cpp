@@ -1,0 +1,21 @@
+#include "ending/TitleFlash.h"
+
+#include "ui/services/Random.h"
+
+namespace ending {
+
+namespace {
+int32_t component(ui::Random& random) {
+    return static_cast<int32_t>(255.0 * static_cast<double>(random.next()));
+}
+} // namespace
+
+FlashColour NextFlashColour(ui::Random& random) {
+    FlashColour c;
+    c.red = component(random);
+    c.green = component(random);
+    c.blue = component(random);
+    return c;
+}
+
+} // namespace ending
