@@ -27,6 +27,7 @@ void setTextColour(QLabel* label, const QColor& colour) {
 // A label that takes the size of its text, as the title and the rank do.
 QLabel* makeAutoSizeLabel(QWidget* parent, const QString& caption, int left, int top) {
     auto* label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText); // the rank's runs of spaces stay as they are
     label->setFont(ui::gameFont(ui::kGothic, 24, {.bold = true, .underline = true}));
     setTextColour(label, QColor(255, 0, 0));
     label->move(ui::twips(left), ui::twips(top));
@@ -59,6 +60,7 @@ Form8::Form8() {
     // The text panel. Its design caption is replaced at load, before the window shows.
     Label2 = new QLabel(QStringLiteral("Label2"), area);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText); // every space of a line is typed and shown
     Label2->setGeometry(ui::twipsRect(720, 3360, 4935, 2055));
     Label2->setFont(ui::gameFont(ui::kGothic, 20.25, {.bold = true}));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);

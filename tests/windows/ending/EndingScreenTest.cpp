@@ -64,6 +64,8 @@ TEST_F(EndingScreenTest, OpensWithThePictureTheTitleAndTheRankAndAnEmptyPanel) {
     EXPECT_EQ(textColour(form->Label1), QColor(255, 0, 0));
     EXPECT_TRUE(form->Label2->text().isEmpty()); // never its design caption
     EXPECT_TRUE(form->Label2->isVisible());
+    EXPECT_EQ(form->Label2->textFormat(), Qt::PlainText); // runs of spaces are kept
+    EXPECT_TRUE(form->Label2->wordWrap());
     EXPECT_EQ(form->Label2->palette().color(QPalette::Window), QColor(128, 128, 255));
     EXPECT_EQ(form->Label3->text(), u"RANK   C　１５００－２９９９日"_qs);
     EXPECT_EQ(textColour(form->Label3), QColor(255, 0, 0));
