@@ -34,4 +34,8 @@ private:
 using HelpOpener = std::function<bool(const QString& path)>;
 HelpOpener installHelpOpener(HelpOpener opener);
 
+// The folder of this user's alone where the document is written: "verdal/help" in the
+// per-user data folder ($XDG_DATA_HOME, by default ~/.local/share).
+QString helpFolder();
+
 } // namespace home

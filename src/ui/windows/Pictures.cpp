@@ -9,6 +9,10 @@
 #include <QSvgRenderer>
 #include <future>
 #include <system_error>
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 namespace ui {
 
@@ -42,6 +46,39 @@ QImage render(const QString& name, QSize pixels) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return image;
+}
+
+// A worker started from the main thread is put on the main thread's own processor first and
+// moved off only at the next balancing, long after start-up; sharing it, the two take turns
+// and the window's fonts load half as fast. So the worker leaves that processor at once.
+// Returns the processor to keep clear of, or -1.
+int callerProcessor() {
+#ifdef __linux__
+    return sched_getcpu();
+#else
+    return -1;
+#endif
+}
+
+void keepOffProcessor(int processor) {
+#ifdef __linux__
+    if (processor < 0 || processor >= CPU_SETSIZE)
+        return;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (pthread_getaffinity_np(pthread_self(), sizeof allowed, &allowed) != 0)
+        return;
+    CPU_CLR(processor, &allowed);
+    if (CPU_COUNT(&allowed) > 0) // with one processor only, share it
+        pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed);
+#else
+    (void)processor;
+#endif
+}
+
+QImage renderAway(int processor, const QString& name, QSize pixels) {
+    keepOffProcessor(processor);
+    return render(name, pixels);
 }
 
 QHash<QString, QPixmap>& cache() {
@@ -79,7 +116,9 @@ void prefetchPicture(const QString& name, QSize size) {
     if (cache().contains(key) || pending().contains(key))
         return;
     try {
-        pending().insert(key, std::async(std::launch::async, render, name, size * dpr).share());
+        pending().insert(
+            key, std::async(std::launch::async, renderAway, callerProcessor(), name, size * dpr)
+                     .share());
     } catch (const std::system_error&) {
         // No thread to be had: picture() renders it in place when it is asked for.
     }
