@@ -16,8 +16,8 @@ const QStringList& ShopEntries();
 // The entry that buys soldiers rather than an item.
 inline const QString kSoldiersEntry = QStringLiteral("兵士一人");
 
-// The price of one piece, by the first character of the entry alone (the same letters tell
-// the items apart in battle). Any other first character, and no entry, cost 0.
+// The price of one item or soldier, by the first character of the entry alone (the same letters
+// tell the items apart in battle). Any other first character, and no entry, cost 0.
 int32_t UnitPrice(const QString& entry);
 
 // What the three boxes ask for: the list's text and the numbers the count and strength
