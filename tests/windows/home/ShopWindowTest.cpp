@@ -35,14 +35,16 @@ struct ShopWindowTest : ::testing::Test {
         game.Inventory[1] = {u"ライフガード 1"_qs, 5};
         game.Inventory[2] = {u"爆弾 1"_qs, 5};
 
-        shop = ui::windows().show<home::Form6>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shop));
-        shop->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shop));
-        // It opens ticking; the tests tick it themselves, one tick at a time.
+        // It opens ticking; the tests tick it themselves, one tick at a time. The timer stops
+        // before any event is handled, so the boxes still hold what they were built with.
+        shop = ui::windows().get<home::Form6>();
         EXPECT_TRUE(shop->Timer1->isActive());
         EXPECT_EQ(shop->Timer1->interval(), 1);
         shop->Timer1->stop();
+        ui::windows().show<home::Form6>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shop));
+        shop->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shop));
     }
     void TearDown() override { freshRun(); }
 
