@@ -208,4 +208,21 @@ TEST_F(BattleTest, TicksInsideTheOutcomeMessageNeitherStepNorSettleAgain) {
     EXPECT_FALSE(battle.Settled);
 }
 
+TEST_F(BattleTest, AStepRunFromInsideTheOutcomeMessageDoesNothing) {
+    setUpBattle(4);
+    battle.SideAlive[1] = 0;
+    ScriptedRandom random;
+    std::unique_ptr<TickingBox> ticking;
+    ticking = std::make_unique<TickingBox>([&] {
+        const battle::BattleState before = battle;
+        battle::BattleStep(battle, game, random, kOuter, *ticking, exits);
+        EXPECT_EQ(battle, before);
+    });
+    const int32_t gold = game.CountryTable[4].gold;
+    battle::BattleStep(battle, game, random, kOuter, *ticking, exits);
+    EXPECT_EQ(ticking->texts.size(), 1);
+    EXPECT_EQ(game.CountryTable[4].gold, gold - gold / 3);
+    EXPECT_EQ(game.CountryTable[4].win, 1);
+}
+
 } // namespace

@@ -110,6 +110,7 @@ TEST_F(TurnTest, DamageOnContactWithEachSidesClamp) {
     const DamageCase cases[] = {
         {0, 10, 30, 0.5f, 100, 99},  // a negative product takes exactly 1
         {0, 10, 30, 0.0f, 100, 100}, // a draw of exactly 0 takes none
+        {0, 10, 30, 0.05f, 100, 99}, // so does one of -0.5
         {0, 1, 1, 0.25f, 100, 100},  // below 0.5 takes none
         {0, 1, 1, 0.5f, 100, 100},   // 99.5 rounds to the even 100
         {0, 1, 1, 0.5f, 101, 100},   // 100.5 too
