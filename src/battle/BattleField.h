@@ -1,0 +1,38 @@
+#pragma once
+
+#include "battle/BattleState.h"
+
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+#include <array>
+
+class QPainter;
+
+namespace battle {
+
+// The battle field: the banner Image1(0) and Image1(1) along the top and every visible
+// soldier picture (HEIM, HEIT), painted from the battle state with pictures scaled once.
+class BattleField final : public QWidget {
+    Q_OBJECT
+public:
+    explicit BattleField(const BattleState& battle, QWidget* parent = nullptr);
+
+    // ICONS(0) to ICONS(5) and FE1(0), FE1(1), at the sizes the field shows them.
+    void loadPictures();
+    // Everything the field shows, onto any painter (the window, or an image).
+    void paintField(QPainter& painter) const;
+
+    // The banner's two halves, in pixels.
+    std::array<QRect, 2> Image1{};
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const BattleState& battle_;
+    std::array<QPixmap, 6> icons_{};                       // ICONS, soldier-sized
+    std::array<std::array<QPixmap, 2>, 2> bannerFrames_{}; // [half][FE1 element]
+};
+
+} // namespace battle
