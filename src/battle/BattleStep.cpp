@@ -172,13 +172,14 @@ void BattleStep(BattleState& battle, state::GameState& game, ui::Random& random,
     VictoryPrize(battle, game, box, exits);
 }
 
-void BattleTick(BattleState& battle, state::GameState& game, ui::TickClock& clock,
+bool BattleTick(BattleState& battle, state::GameState& game, ui::TickClock& clock,
                 ui::Random& random, OuterSize outer, ui::MessageBox& box, BattleExits& exits) {
     if (battle.Settled)
-        return;
+        return false;
     if (!FrameGate(game, clock))
-        return;
+        return false;
     BattleStep(battle, game, random, outer, box, exits);
+    return true;
 }
 
 void DefeatPenalty(BattleState& battle, state::GameState& game, ui::MessageBox& box,

@@ -47,8 +47,8 @@ void BattleStep(BattleState& battle, state::GameState& game, ui::Random& random,
                 ui::MessageBox& box, BattleExits& exits);
 
 // The step timer's tick: nothing while the battle is being settled, else the frame gate and,
-// when it passes, one step.
-void BattleTick(BattleState& battle, state::GameState& game, ui::TickClock& clock,
+// when it passes, one step. Returns whether a step ran.
+bool BattleTick(BattleState& battle, state::GameState& game, ui::TickClock& clock,
                 ui::Random& random, OuterSize outer, ui::MessageBox& box, BattleExits& exits);
 
 // The two outcomes. Each marks the battle settled before its message is shown.

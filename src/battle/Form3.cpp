@@ -146,9 +146,9 @@ void Form3::snk_Timer() {
     // step returns here.
     const QPointer<Form3> self(this);
     WindowExits exits;
-    BattleTick(battleState(), state::Module1(), ui::tickClock(), ui::random(), outerSize(),
-               ui::messageBox(), exits);
-    if (self)
+    const bool stepped = BattleTick(battleState(), state::Module1(), ui::tickClock(), ui::random(),
+                                    outerSize(), ui::messageBox(), exits);
+    if (stepped && self)
         field->update();
 }
 
