@@ -81,8 +81,11 @@ int main(int argc, char** argv) {
     QTimer::singleShot(intro ? 30000 : 12000, [&] {
         const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
         const double cpu = cpuSeconds() - cpuStart;
-        std::printf("wall %.2f s, cpu %.2f s: %.1f %% of one core; %lld steps, %lld contacts\n",
-                    seconds, cpu, 100.0 * cpu / seconds, steps - stepsStart, beeps - beepsStart);
+        const battle::OuterSize outer = screen->outerSize();
+        std::printf("wall %.2f s, cpu %.2f s: %.1f %% of one core; %lld steps, %lld contacts; "
+                    "outer size %d x %d twips\n",
+                    seconds, cpu, 100.0 * cpu / seconds, steps - stepsStart, beeps - beepsStart,
+                    outer.width, outer.height);
         QCoreApplication::exit(0);
     });
     const int rc = QApplication::exec();

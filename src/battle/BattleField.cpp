@@ -19,11 +19,11 @@ BattleField::BattleField(const BattleState& battle, QWidget* parent)
 
 void BattleField::loadPictures() {
     const QSize soldier = ui::twipsSize(kSoldierSize, kSoldierSize);
-    for (int i = 0; i < static_cast<int>(icons_.size()); ++i)
-        icons_[static_cast<size_t>(i)] = ui::picture(ui::soldierName(i), soldier);
+    for (int i = 0; i < static_cast<int>(ICONS.size()); ++i)
+        ICONS[static_cast<size_t>(i)] = ui::picture(ui::soldierName(i), soldier);
     for (size_t half = 0; half < 2; ++half)
         for (int frame = 0; frame < 2; ++frame)
-            bannerFrames_[half][static_cast<size_t>(frame)] =
+            FE1[half][static_cast<size_t>(frame)] =
                 ui::picture(ui::bannerName(frame), Image1[half].size());
 }
 
@@ -31,12 +31,12 @@ void BattleField::paintField(QPainter& painter) const {
     if (battle_.BannerFrame == 0 || battle_.BannerFrame == 1) {
         for (size_t half = 0; half < 2; ++half)
             painter.drawPixmap(Image1[half].topLeft(),
-                               bannerFrames_[half][static_cast<size_t>(battle_.BannerFrame)]);
+                               FE1[half][static_cast<size_t>(battle_.BannerFrame)]);
     }
     const int opponentIcon =
         battle_.OpponentIcon >= 1 && battle_.OpponentIcon <= 5 ? battle_.OpponentIcon : 1;
     for (int side = 0; side < kSides; ++side) {
-        const QPixmap& icon = icons_[static_cast<size_t>(side == 0 ? 0 : opponentIcon)];
+        const QPixmap& icon = ICONS[static_cast<size_t>(side == 0 ? 0 : opponentIcon)];
         const int count = std::clamp(battle_.FieldedPictures[side], 0, kSoldiersPerSide);
         for (int n = 0; n < count; ++n) {
             const SoldierPicture& p = battle_.Soldiers[side][n];

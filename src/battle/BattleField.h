@@ -25,14 +25,16 @@ public:
 
     // The banner's two halves, in pixels.
     std::array<QRect, 2> Image1{};
+    // The six soldier pictures at the soldiers' size, and the two banner frames scaled to
+    // each half: FE1[half][frame].
+    std::array<QPixmap, 6> ICONS{};
+    std::array<std::array<QPixmap, 2>, 2> FE1{};
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const BattleState& battle_;
-    std::array<QPixmap, 6> icons_{};                       // ICONS, soldier-sized
-    std::array<std::array<QPixmap, 2>, 2> bannerFrames_{}; // [half][FE1 element]
 };
 
 } // namespace battle
