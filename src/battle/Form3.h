@@ -1,0 +1,68 @@
+#pragma once
+
+#include "battle/BattleIntro.h"
+#include "battle/BattleState.h"
+#include "ui/windows/GameWindow.h"
+
+#include <QPixmap>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace battle {
+
+class BattleField;
+
+// The battle screen. Its variables (both armies, the talk's progress) live in the battle
+// state, which outlives the window; the window holds the controls and wires the rules.
+class Form3 final : public ui::GameWindow, private IntroControls {
+    Q_OBJECT
+public:
+    Form3();
+
+    void Form_Load() override;
+    void Timer1_Timer(); // the opening exchange
+    void snk_Timer();    // the battle step
+
+    // Slide the panel kab into view and out of it, showing every place on the way.
+    void sub1() override;
+    void sub2() override;
+
+    // The outer size the rules measure the field by, in twips: frame and title bar included.
+    OuterSize outerSize() const;
+
+    // The controls, under the names the game gives them.
+    BattleField* field = nullptr; // paints Image1(0), Image1(1) and the soldiers HEIM, HEIT
+    QFrame* kab = nullptr;
+    QTimer* Timer1 = nullptr;
+    QFrame* HANDAN = nullptr;
+    QLabel* mes = nullptr;
+    QLabel* HYO = nullptr;
+    QLabel* FIGHT = nullptr;
+    QTimer* snk = nullptr;
+
+    int32_t kabTop() const { return kabTop_; } // twips
+
+private:
+    void appendToMessage(const QString& ch) override;
+    void clearMessage() override;
+    void showFace(int32_t slot) override;
+    void setIntroInterval(int32_t ms) override;
+    void setFightVisible(bool visible) override;
+    void setFightColour(int32_t red, int32_t green, int32_t blue) override;
+    void stopIntroTimer() override;
+    void startBattleTimer() override;
+
+    void placeKab(int32_t top);
+    void repaintField();
+
+    int32_t kabTop_ = kPanelDesignTop;
+    int32_t shownBanner_ = -1;
+};
+
+// The home screen's portrait of a country slot, loading the home screen hidden if it is not
+// loaded, so that it stays loaded (its day clock running) through the battle.
+QPixmap homePortrait(int32_t slot, QSize size);
+
+} // namespace battle

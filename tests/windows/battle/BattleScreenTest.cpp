@@ -1,0 +1,142 @@
+#include "battle/BattleField.h"
+#include "battle/BattleState.h"
+#include "battle/Form3.h"
+#include "ending/Form8.h"
+#include "home/Form2.h"
+#include "state/GameState.h"
+#include "state/NewGame.h"
+#include "support/Scripted.h"
+#include "support/Windows.h"
+#include "ui/services/SettingsStore.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testing_support;
+
+struct BattleScreenTest : ::testing::Test {
+    void SetUp() override {
+        freshRun();
+        previousStore = ui::installSettingsStore(&store);
+        state::GameState& game = state::Module1();
+        game.NewLine = QStringLiteral("\r\n");
+        state::SetUpNewGame(game, QString());
+    }
+    void TearDown() override {
+        freshRun();
+        ui::installSettingsStore(previousStore);
+    }
+    battle::Form3* startBattle(int32_t opponent) {
+        state::Module1().OpponentIndex = opponent;
+        return ui::windows().show<battle::Form3>();
+    }
+    // One tick of the step timer well past the frame gate.
+    void tickPastTheGate(battle::Form3* screen) {
+        clock.now = state::Module1().LastFrameTick + 1000;
+        screen->snk_Timer();
+        settleEvents();
+    }
+
+    MemoryStore store;
+    ui::SettingsStore* previousStore = nullptr;
+    ScriptedMessageBox box;
+    FakeClock clock;
+};
+
+TEST_F(BattleScreenTest, ReadingThePortraitLoadsTheHomeScreenHiddenAndTheSameOneReturns) {
+    ASSERT_FALSE(ui::windows().isLoaded<home::Form2>());
+    battle::Form3* screen = startBattle(1);
+    home::Form2* home = ui::windows().find<home::Form2>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->isVisible());
+    EXPECT_FALSE(screen->HYO->pixmap().isNull());
+
+    battle::battleState().SideAlive[1] = 0;
+    tickPastTheGate(screen);
+
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_TRUE(box.shown[0].text.startsWith(u"勝利！！"_qs));
+    EXPECT_FALSE(ui::windows().isLoaded<battle::Form3>());
+    EXPECT_EQ(ui::windows().find<home::Form2>(), home);
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_FALSE(ui::windows().isLoaded<ending::Form8>());
+    EXPECT_TRUE(store.writes.empty()); // nothing unloaded the home screen
+}
+
+TEST_F(BattleScreenTest, VictoryOverSlot13SavesThroughTheHomeScreenAndShowsTheEnding) {
+    battle::Form3* screen = startBattle(13);
+    battle::battleState().SideAlive[1] = 0;
+    tickPastTheGate(screen);
+
+    EXPECT_FALSE(ui::windows().isLoaded<battle::Form3>());
+    EXPECT_FALSE(ui::windows().isLoaded<home::Form2>());
+    EXPECT_FALSE(store.writes.empty()); // the home screen's unload saved the game
+    ending::Form8* ending = ui::windows().find<ending::Form8>();
+    ASSERT_NE(ending, nullptr);
+    EXPECT_TRUE(ending->isVisible());
+    EXPECT_EQ(state::Module1().CountryTable[13].win, 1);
+}
+
+TEST_F(BattleScreenTest, TheOuterSizeWithoutAFrameIsTheDrawingAreaPlusTheGamesFrame) {
+    battle::Form3* screen = startBattle(1);
+    const battle::OuterSize outer = screen->outerSize();
+    EXPECT_EQ(outer.width, 7650);
+    EXPECT_EQ(outer.height, 5655);
+}
+
+TEST_F(BattleScreenTest, TheFirstIntroTickSlidesThePanelInAndTypes) {
+    battle::Form3* screen = startBattle(11);
+    EXPECT_EQ(screen->Timer1->interval(), 100);
+    EXPECT_TRUE(screen->mes->text().isEmpty());
+    EXPECT_EQ(screen->kabTop(), 6000);
+    screen->Timer1_Timer();
+    EXPECT_EQ(screen->kabTop(), 3450);
+    EXPECT_EQ(screen->mes->text(), state::Module1().BattleTalk[0].left(1));
+    EXPECT_FALSE(screen->snk->isActive());
+}
+
+// Qt's message box runs its own loop, in which the 1 ms step timer goes on ticking.
+// The clock runs on meanwhile, so every tick in there would pass the frame gate.
+class EventLoopBox final : public ui::MessageBox {
+public:
+    explicit EventLoopBox(FakeClock& clock) : clock_(clock) {}
+    ui::MsgAnswer show(const QString& text, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+        texts << text;
+        for (int i = 0; i < 10; ++i) {
+            clock_.now += 100;
+            QTest::qWait(15);
+        }
+        return ui::MsgAnswer::Ok;
+    }
+    QStringList texts;
+
+private:
+    FakeClock& clock_;
+};
+
+TEST_F(BattleScreenTest, TheStepTimerTickingInsideTheOutcomeMessageSettlesNothingMore) {
+    EventLoopBox loopBox(clock);
+    ui::MessageBox* previous = ui::installMessageBox(&loopBox);
+    battle::Form3* screen = startBattle(2);
+    battle::battleState().SideAlive = {0, 0};
+    const int32_t gold = state::Module1().CountryTable[0].gold;
+    const int32_t opponentGold = state::Module1().CountryTable[2].gold;
+    clock.now = state::Module1().LastFrameTick + 1000;
+    screen->snk->start();
+    QTest::qWait(100);
+    settleEvents();
+    ui::installMessageBox(previous);
+
+    EXPECT_EQ(loopBox.texts.size(), 2); // the defeat, then the victory: once each
+    EXPECT_EQ(state::Module1().CountryTable[2].win, 1);
+    const int32_t prize = (opponentGold + gold / 5) / 3;
+    EXPECT_EQ(state::Module1().CountryTable[0].gold, gold - gold / 5 + prize);
+    EXPECT_EQ(state::Module1().CountryTable[2].gold, opponentGold + gold / 5 - prize);
+    EXPECT_FALSE(ui::windows().isLoaded<battle::Form3>());
+}
+
+} // namespace
