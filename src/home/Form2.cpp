@@ -40,16 +40,55 @@ namespace {
 // A control whose KeyDown sees every key it is given, before the control's own handling.
 // It keeps every key to itself afterwards, so that the window's own KeyDown only ever hears
 // keys that no control took.
-template <class Base> class KeyTaking final : public Base {
+class KeyTakingTextBox final : public QPlainTextEdit {
 public:
-    using Base::Base;
+    using QPlainTextEdit::QPlainTextEdit;
     std::function<void(int)> keyDown;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (keyDown)
             keyDown(ui::keyCode(*event));
-        Base::keyPressEvent(event);
+        QPlainTextEdit::keyPressEvent(event);
+        event->accept();
+    }
+};
+
+// A horizontal bar moves the way the player's keyboard expects of one: left and up go down a
+// step, right and down go up a step (Qt's bar turns the arrows round).
+class KeyTakingScrollBar final : public QScrollBar {
+public:
+    explicit KeyTakingScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+    std::function<void(int)> keyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (keyDown)
+            keyDown(ui::keyCode(*event));
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        case Qt::Key_Home:
+            triggerAction(SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            triggerAction(SliderToMaximum);
+            break;
+        default:
+            break;
+        }
         event->accept();
     }
 };
@@ -75,8 +114,8 @@ QTimer* makeTimer(QObject* parent) {
     return timer;
 }
 
-QScrollBar* makeSelector(QWidget* parent, KeyTaking<QScrollBar>*& bar, int minimum, int maximum) {
-    bar = new KeyTaking<QScrollBar>(Qt::Horizontal, parent);
+KeyTakingScrollBar* makeSelector(QWidget* parent, int minimum, int maximum) {
+    auto* bar = new KeyTakingScrollBar(parent);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(1);
@@ -109,7 +148,7 @@ Form2::Form2() {
     HYO->setLineWidth(1);
     HYO->setScaledContents(true);
 
-    auto* st = new KeyTaking<QPlainTextEdit>(MY);
+    auto* st = new KeyTakingTextBox(MY);
     ST = st;
     ST->setObjectName(QStringLiteral("ST"));
     ST->setGeometry(ui::twipsRect(1680, 0, 4575, 1935));
@@ -127,8 +166,8 @@ Form2::Form2() {
     ST->setPalette(stColors);
     st->keyDown = [this](int key) { ST_KeyDown(key); };
 
-    KeyTaking<QScrollBar>* kkaze = nullptr;
-    KKAze = makeSelector(MY, kkaze, 0, kSelectorMaximum);
+    auto* kkaze = makeSelector(MY, 0, kSelectorMaximum);
+    KKAze = kkaze;
     KKAze->setObjectName(QStringLiteral("KKAze"));
     KKAze->setGeometry(ui::twipsRect(0, 1920, 6255, 255));
     kkaze->keyDown = [this](int key) { KKAze_KeyDown(key); };
@@ -143,8 +182,7 @@ Form2::Form2() {
         BUN[i]->setObjectName(QStringLiteral("BUN_%1").arg(i));
 
     // The speed bar hears keys too, but none of them offers to stop time.
-    KeyTaking<QScrollBar>* msp = nullptr;
-    MSP = makeSelector(area, msp, state::kMinMessageSpeed, state::kMaxMessageSpeed);
+    MSP = makeSelector(area, state::kMinMessageSpeed, state::kMaxMessageSpeed);
     MSP->setObjectName(QStringLiteral("MSP"));
     MSP->setGeometry(ui::twipsRect(3360, 2640, 2775, 255));
     MSP->setValue(state::kMinMessageSpeed);
