@@ -30,8 +30,9 @@ test: test-build
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVERDAL_TESTS=OFF -DVERDAL_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target verdal_startup_bench
+	cmake --build build/bench -j $(JOBS) --target verdal_startup_bench verdal_home_idle_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./build/bench/verdal_startup_bench
+	./build/bench/verdal_home_idle_bench
 
 clean:
 	rm -rf build

@@ -21,29 +21,100 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace home {
 
 namespace {
 
-// A control whose KeyDown sees every key it is given, before the control's own handling.
-// It keeps every key to itself afterwards, so that the window's own KeyDown only ever hears
-// keys that no control took.
-class KeyTakingTextBox final : public QPlainTextEdit {
+// A plain-text layout that can keep quiet about an edit, so that its text box repaints only
+// the lines that changed rather than all of its view.
+class QuietLayout final : public QPlainTextDocumentLayout {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+    bool quiet = false;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        if (!quiet) {
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+            return;
+        }
+        const QSizeF before = documentSize();
+        {
+            const QSignalBlocker hush(this);
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        }
+        if (documentSize() != before)
+            emit documentSizeChanged(documentSize());
+    }
+};
+
+// The status text box. Its KeyDown sees every key it is given, before the box's own handling,
+// and it keeps every key to itself afterwards, so that the window's own KeyDown only ever
+// hears keys that no control took.
+class StatusTextBox final : public QPlainTextEdit {
+public:
+    explicit StatusTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+        auto* text = new QTextDocument(this);
+        layout_ = new QuietLayout(text);
+        text->setDocumentLayout(layout_);
+        setDocument(text);
+    }
     std::function<void(int)> keyDown;
+
+    // Shows the lines. With as many lines as before (the same country, a day later) only the
+    // lines that changed are rewritten and repainted, and the player's place in the text stays.
+    void showLines(const QStringList& lines) {
+        QTextDocument* text = document();
+        if (text->blockCount() != lines.size()) {
+            setPlainText(lines.join(u'\n'));
+            // Lines keep their shaped glyphs, so a repaint only shapes what changed.
+            for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+                block.layout()->setCacheEnabled(true);
+            return;
+        }
+        std::vector<int> changed;
+        layout_->quiet = true;
+        QTextCursor edit(text);
+        edit.beginEditBlock();
+        for (int i = 0; i < lines.size(); ++i) {
+            const QTextBlock block = text->findBlockByNumber(i);
+            if (block.text() == lines[i])
+                continue;
+            edit.setPosition(block.position());
+            edit.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            edit.insertText(lines[i]);
+            changed.push_back(i);
+        }
+        edit.endEditBlock();
+        layout_->quiet = false;
+        const QPointF offset = contentOffset();
+        for (int i : changed) {
+            const QRectF line =
+                blockBoundingGeometry(text->findBlockByNumber(i)).translated(offset);
+            viewport()->update(QRect(0, static_cast<int>(std::floor(line.top())),
+                                     viewport()->width(),
+                                     static_cast<int>(std::ceil(line.height())) + 1));
+        }
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -52,6 +123,9 @@ protected:
         QPlainTextEdit::keyPressEvent(event);
         event->accept();
     }
+
+private:
+    QuietLayout* layout_ = nullptr;
 };
 
 // A horizontal bar moves the way the player's keyboard expects of one: left and up go down a
@@ -93,18 +167,34 @@ protected:
     }
 };
 
+constexpr double kCaptionPoints = 14.25;
+
 QLabel* makeCaption(QWidget* parent, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
-    label->setFont(ui::gameFont(ui::kGothic, 14.25));
+    label->setFont(ui::gameFont(ui::kGothic, kCaptionPoints));
     label->setFocusPolicy(Qt::NoFocus);
     label->move(ui::twips(left), ui::twips(top));
     label->adjustSize(); // sized to its text
     return label;
 }
 
+// The clock's labels change many times a second while days pass. A label is fitted to its
+// text by the advances of its characters, remembered once each, which spares the text layout
+// that a size hint costs every time (the game's labels hold no pairs that kern).
 void setCaption(QLabel* label, const QString& text) {
+    static QHash<QChar, int> advances;
+    static const QFontMetrics metrics(ui::gameFont(ui::kGothic, kCaptionPoints));
+    int width = 0;
+    for (QChar c : text) {
+        auto it = advances.constFind(c);
+        if (it == advances.constEnd())
+            it = advances.insert(c, metrics.horizontalAdvance(c));
+        width += it.value();
+    }
     label->setText(text);
-    label->adjustSize();
+    const QSize fitted(width + 1, label->height());
+    if (label->size() != fitted)
+        label->resize(fitted);
 }
 
 QTimer* makeTimer(QObject* parent) {
@@ -148,7 +238,7 @@ Form2::Form2() {
     HYO->setLineWidth(1);
     HYO->setScaledContents(true);
 
-    auto* st = new KeyTakingTextBox(MY);
+    auto* st = new StatusTextBox(MY);
     ST = st;
     ST->setObjectName(QStringLiteral("ST"));
     ST->setGeometry(ui::twipsRect(1680, 0, 4575, 1935));
@@ -292,11 +382,20 @@ void Form2::Timer1_Timer() {
 void Form2::Timer2_Timer() {
     state::GameState& game = state::Module1();
     // Runs every millisecond: each label is written only when its text changes.
-    const QTime now = ui::tickClock().timeOfDay();
-    const int second = now.msecsSinceStartOfDay() / 1000;
-    if (second != shownSecond_) {
-        shownSecond_ = second;
-        setCaption(BUN[3], TimeOfDayLabel(now));
+    // Reading the time of day costs the system a look at its time zone, so it is read only
+    // when the millisecond count says the shown second may be over.
+    ui::TickClock& clock = ui::tickClock();
+    const uint32_t tick = clock.ticks();
+    if (!timeRead_ || ui::ticksBetween(timeReadTick_, tick) >= msUntilNextSecond_) {
+        const QTime now = clock.timeOfDay();
+        const int msOfDay = now.msecsSinceStartOfDay();
+        timeRead_ = true;
+        timeReadTick_ = tick;
+        msUntilNextSecond_ = static_cast<uint32_t>(1000 - msOfDay % 1000);
+        if (msOfDay / 1000 != shownSecond_) {
+            shownSecond_ = msOfDay / 1000;
+            setCaption(BUN[3], TimeOfDayLabel(now));
+        }
     }
     game.MessageSpeed = MSP->value();
     if (!labelsWritten_ || game.MessageSpeed != shownSpeed_) {
@@ -361,29 +460,11 @@ void Form2::closeEvent(QCloseEvent* event) {
 void Form2::showStatusText(const QString& text) {
     if (text == statusText_)
         return;
+    statusText_ = text;
     // The text box keeps plain line feeds; the status text ends its lines with CR LF.
     QString plain = text;
     plain.remove(u'\r');
-    const QStringList lines = plain.split(u'\n');
-    QTextDocument* doc = ST->document();
-    if (statusText_.isNull() || doc->blockCount() != lines.size()) {
-        ST->setPlainText(plain);
-    } else {
-        // The same country again: rewrite only the lines that changed, so the player's place
-        // in the text stays where it was while the days pass.
-        QTextCursor edit(doc);
-        edit.beginEditBlock();
-        for (int i = 0; i < lines.size(); ++i) {
-            const QTextBlock block = doc->findBlockByNumber(i);
-            if (block.text() == lines[i])
-                continue;
-            edit.setPosition(block.position());
-            edit.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-            edit.insertText(lines[i]);
-        }
-        edit.endEditBlock();
-    }
-    statusText_ = text;
+    static_cast<StatusTextBox*>(ST)->showLines(plain.split(u'\n'));
 }
 
 } // namespace home

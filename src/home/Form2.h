@@ -75,6 +75,9 @@ private:
     void showStatusText(const QString& text);
     // What the clock's labels show, so that a tick sets a label only when its text changes.
     int shownSecond_ = -1;
+    bool timeRead_ = false;
+    uint32_t timeReadTick_ = 0;
+    uint32_t msUntilNextSecond_ = 0;
     int32_t shownSpeed_ = 0;
     int32_t shownDay_ = 0;
     bool labelsWritten_ = false;
