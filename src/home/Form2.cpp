@@ -178,25 +178,6 @@ QLabel* makeCaption(QWidget* parent, const QString& text, int left, int top) {
     return label;
 }
 
-// The clock's labels change many times a second while days pass. A label is fitted to its
-// text by the advances of its characters, remembered once each, which spares the text layout
-// that a size hint costs every time (the game's labels hold no pairs that kern).
-void setCaption(QLabel* label, const QString& text) {
-    static QHash<QChar, int> advances;
-    static const QFontMetrics metrics(ui::gameFont(ui::kGothic, kCaptionPoints));
-    int width = 0;
-    for (QChar c : text) {
-        auto it = advances.constFind(c);
-        if (it == advances.constEnd())
-            it = advances.insert(c, metrics.horizontalAdvance(c));
-        width += it.value();
-    }
-    label->setText(text);
-    const QSize fitted(width + 1, label->height());
-    if (label->size() != fitted)
-        label->resize(fitted);
-}
-
 QTimer* makeTimer(QObject* parent) {
     auto* timer = new QTimer(parent);
     timer->setTimerType(Qt::PreciseTimer);
@@ -455,6 +436,24 @@ void Form2::closeEvent(QCloseEvent* event) {
         return;
     }
     GameWindow::closeEvent(event);
+}
+
+// The clock's labels change many times a second while days pass. A label is fitted to its
+// text by the advances of its characters, remembered once each, which spares the text layout
+// that a size hint costs every time (the game's labels hold no pairs that kern).
+void Form2::setCaption(QLabel* label, const QString& text) {
+    const QFontMetrics metrics(label->font());
+    int width = 0;
+    for (QChar c : text) {
+        auto it = captionAdvances_.constFind(c);
+        if (it == captionAdvances_.constEnd())
+            it = captionAdvances_.insert(c, metrics.horizontalAdvance(c));
+        width += it.value();
+    }
+    label->setText(text);
+    const QSize fitted(width + 1, label->height());
+    if (label->size() != fitted)
+        label->resize(fitted);
 }
 
 void Form2::showStatusText(const QString& text) {

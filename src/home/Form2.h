@@ -3,6 +3,7 @@
 #include "home/HelpContainer.h"
 #include "ui/windows/GameWindow.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -73,6 +74,8 @@ protected:
 
 private:
     void showStatusText(const QString& text);
+    void setCaption(QLabel* label, const QString& text);
+    QHash<QChar, int> captionAdvances_; // every clock label has the same font
     // What the clock's labels show, so that a tick sets a label only when its text changes.
     int shownSecond_ = -1;
     bool timeRead_ = false;
