@@ -31,10 +31,13 @@ test: test-build
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVERDAL_TESTS=OFF -DVERDAL_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target verdal_startup_bench verdal_battle_bench verdal_field_bench \
-		verdal_battle_cpu
+		verdal_battle_cpu verdal_home_idle_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./build/bench/verdal_startup_bench
 	./build/bench/verdal_battle_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./build/bench/verdal_field_bench
+	# The whole-process figures need a real X display (Xvfb will do).
+	if [ -n "$${DISPLAY:-}" ]; then ./build/bench/verdal_home_idle_bench; \
+	else echo "bench: no DISPLAY, skipping verdal_home_idle_bench and verdal_battle_cpu"; fi
 
 clean:
 	rm -rf build

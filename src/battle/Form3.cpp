@@ -58,8 +58,15 @@ public:
 } // namespace
 
 QPixmap homePortrait(int32_t slot, QSize size) {
-    ui::windows().get<home::Form2>();
-    return ui::picture(ui::faceName(std::clamp(slot, 0, state::kOpponentCount)), size);
+    // Reading the home screen's portrait loads it, hidden, when the battle command closed it:
+    // its day clock then runs through the battle.
+    home::Form2* home = ui::windows().get<home::Form2>();
+    const auto k = static_cast<size_t>(std::clamp(slot, 0, state::kOpponentCount));
+    const QPixmap face = home->KAO[k]->pixmap();
+    if (face.isNull() || face.size() == size)
+        return face;
+    // The same picture, drawn afresh at the size the battle shows it.
+    return ui::picture(ui::faceName(static_cast<int>(k)), size);
 }
 
 Form3::Form3() {

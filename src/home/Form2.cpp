@@ -1,20 +1,469 @@
 #include "home/Form2.h"
 
+#include "battle/Form3.h"
+#include "home/CountrySelector.h"
+#include "home/DayClock.h"
+#include "home/Form4.h"
+#include "home/Form6.h"
+#include "home/StatusPanel.h"
 #include "state/GameState.h"
 #include "state/SavedGame.h"
 #include "ui/services/MessageBox.h"
+#include "ui/services/Random.h"
 #include "ui/services/SettingsStore.h"
+#include "ui/services/TickClock.h"
+#include "ui/windows/Fonts.h"
+#include "ui/windows/KeyCodes.h"
+#include "ui/windows/Pictures.h"
+#include "ui/windows/Program.h"
+#include "ui/windows/Twips.h"
+#include "ui/windows/WindowRegistry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace home {
+
+namespace {
+
+// A plain-text layout that can keep quiet about an edit, so that its text box repaints only
+// the lines that changed rather than all of its view.
+class QuietLayout final : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+    bool quiet = false;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        if (!quiet) {
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+            return;
+        }
+        const QSizeF before = documentSize();
+        {
+            const QSignalBlocker hush(this);
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        }
+        if (documentSize() != before)
+            emit documentSizeChanged(documentSize());
+    }
+};
+
+// The status text box. Its KeyDown sees every key it is given, before the box's own handling,
+// and it keeps every key to itself afterwards, so that the window's own KeyDown only ever
+// hears keys that no control took.
+class StatusTextBox final : public QPlainTextEdit {
+public:
+    explicit StatusTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+        auto* text = new QTextDocument(this);
+        layout_ = new QuietLayout(text);
+        text->setDocumentLayout(layout_);
+        setDocument(text);
+    }
+    std::function<void(int)> keyDown;
+
+    // Shows the lines. With as many lines as before (the same country, a day later) only the
+    // lines that changed are rewritten and repainted, and the player's place in the text stays.
+    void showLines(const QStringList& lines) {
+        QTextDocument* text = document();
+        if (text->blockCount() != lines.size()) {
+            setPlainText(lines.join(u'\n'));
+            // Lines keep their shaped glyphs, so a repaint only shapes what changed.
+            for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+                block.layout()->setCacheEnabled(true);
+            return;
+        }
+        std::vector<int> changed;
+        layout_->quiet = true;
+        QTextCursor edit(text);
+        edit.beginEditBlock();
+        for (int i = 0; i < lines.size(); ++i) {
+            const QTextBlock block = text->findBlockByNumber(i);
+            if (block.text() == lines[i])
+                continue;
+            edit.setPosition(block.position());
+            edit.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            edit.insertText(lines[i]);
+            changed.push_back(i);
+        }
+        edit.endEditBlock();
+        layout_->quiet = false;
+        const QPointF offset = contentOffset();
+        for (int i : changed) {
+            const QRectF line =
+                blockBoundingGeometry(text->findBlockByNumber(i)).translated(offset);
+            viewport()->update(QRect(0, static_cast<int>(std::floor(line.top())),
+                                     viewport()->width(),
+                                     static_cast<int>(std::ceil(line.height())) + 1));
+        }
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (keyDown)
+            keyDown(ui::keyCode(*event));
+        QPlainTextEdit::keyPressEvent(event);
+        event->accept();
+    }
+
+private:
+    QuietLayout* layout_ = nullptr;
+};
+
+// A horizontal bar moves the way the player's keyboard expects of one: left and up go down a
+// step, right and down go up a step (Qt's bar turns the arrows round).
+class KeyTakingScrollBar final : public QScrollBar {
+public:
+    explicit KeyTakingScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+    std::function<void(int)> keyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (keyDown)
+            keyDown(ui::keyCode(*event));
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        case Qt::Key_Home:
+            triggerAction(SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            triggerAction(SliderToMaximum);
+            break;
+        default:
+            break;
+        }
+        event->accept();
+    }
+};
+
+constexpr double kCaptionPoints = 14.25;
+
+QLabel* makeCaption(QWidget* parent, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(ui::gameFont(ui::kGothic, kCaptionPoints));
+    label->setFocusPolicy(Qt::NoFocus);
+    label->move(ui::twips(left), ui::twips(top));
+    label->adjustSize(); // sized to its text
+    return label;
+}
+
+QTimer* makeTimer(QObject* parent) {
+    auto* timer = new QTimer(parent);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(1);
+    return timer;
+}
+
+KeyTakingScrollBar* makeSelector(QWidget* parent, int minimum, int maximum) {
+    auto* bar = new KeyTakingScrollBar(parent);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setFocusPolicy(Qt::StrongFocus); // the keyboard pages through it too
+    return bar;
+}
+
+} // namespace
 
 Form2::Form2() {
     setMinimizeButton(true);
     setClientSizeTwips(6225, 3495);
     setClientColor(QColor(128, 128, 255));
+    QWidget* area = client();
+
+    // The faces render while the rest of the window is built.
+    const QSize faceSize = ui::twipsSize(1695, 1935) - QSize(2, 2); // inside a one-pixel border
+    for (int k = 0; k < static_cast<int>(KAO.size()); ++k)
+        ui::prefetchPicture(ui::faceName(k), faceSize);
+
+    MY = new QFrame(area);
+    MY->setObjectName(QStringLiteral("MY"));
+    MY->setGeometry(ui::twipsRect(0, 0, 6255, 2175));
+    MY->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    HYO = new QLabel(MY);
+    HYO->setObjectName(QStringLiteral("HYO"));
+    HYO->setGeometry(ui::twipsRect(0, 0, 1695, 1935));
+    HYO->setFrameStyle(QFrame::Box | QFrame::Plain);
+    HYO->setLineWidth(1);
+    HYO->setScaledContents(true);
+
+    auto* st = new StatusTextBox(MY);
+    ST = st;
+    ST->setObjectName(QStringLiteral("ST"));
+    ST->setGeometry(ui::twipsRect(1680, 0, 4575, 1935));
+    ST->setReadOnly(true);
+    // Locked, but the arrows still move in the text and Tab leaves it.
+    ST->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ST->setTabChangesFocus(true);
+    ST->setUndoRedoEnabled(false);
+    ST->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ST->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ST->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ST->setFont(ui::gameFont(ui::kGothic, 11.25, {.bold = true}));
+    QPalette stColors = ST->palette();
+    stColors.setColor(QPalette::Base, QColor(192, 192, 255));
+    ST->setPalette(stColors);
+    st->keyDown = [this](int key) { ST_KeyDown(key); };
+
+    auto* kkaze = makeSelector(MY, 0, kSelectorMaximum);
+    KKAze = kkaze;
+    KKAze->setObjectName(QStringLiteral("KKAze"));
+    KKAze->setGeometry(ui::twipsRect(0, 1920, 6255, 255));
+    kkaze->keyDown = [this](int key) { KKAze_KeyDown(key); };
+    connect(KKAze, &QScrollBar::valueChanged, this, &Form2::KKAze_Change);
+
+    BUN[0] = makeCaption(area, QStringLiteral("メニューを選んで下さい       メッセージスピード"), 0,
+                         2280);
+    BUN[1] = makeCaption(area, QStringLiteral("        "), 0, 2640);
+    BUN[2] = makeCaption(area, QStringLiteral("　　　"), 3840, 3000);
+    BUN[3] = makeCaption(area, QStringLiteral("        "), 0, 3000);
+    for (int i = 0; i < static_cast<int>(BUN.size()); ++i)
+        BUN[i]->setObjectName(QStringLiteral("BUN_%1").arg(i));
+
+    // The speed bar hears keys too, but none of them offers to stop time.
+    MSP = makeSelector(area, state::kMinMessageSpeed, state::kMaxMessageSpeed);
+    MSP->setObjectName(QStringLiteral("MSP"));
+    MSP->setGeometry(ui::twipsRect(3360, 2640, 2775, 255));
+    MSP->setValue(state::kMinMessageSpeed);
+
+    setTabOrder(ST, KKAze);
+    setTabOrder(KKAze, MSP);
+    ST->setFocus();
+
+    OLE1.onUpdated = [this](int argument) { OLE1_Updated(argument); };
+
+    Timer1 = makeTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
+    Timer2 = makeTimer(this);
+    connect(Timer2, &QTimer::timeout, this, &Form2::Timer2_Timer);
+    Timer2->start();
+
+    N0 = menuBar()->addMenu(QStringLiteral("メニュー"));
+    N1 = N0->addAction(QStringLiteral("命令"));
+    N1->setShortcut(QKeySequence(Qt::Key_F1));
+    N2 = N0->addAction(QStringLiteral("仕入"));
+    N2->setShortcut(QKeySequence(Qt::Key_F2));
+    N3 = N0->addAction(QStringLiteral("決戦"));
+    N3->setShortcut(QKeySequence(Qt::Key_F3));
+    N4 = N0->addSeparator();
+    N6 = N0->addAction(QStringLiteral("育成中断"));
+    N6->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    Z0 = menuBar()->addMenu(QStringLiteral("育成情報"));
+    Z1 = Z0->addAction(QStringLiteral("お助けヘルプ"));
+    Z1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
+    Z2 = Z0->addMenu(QStringLiteral("バージョン情報"));
+    // The version and the credit only carry their captions.
+    Z3 = Z2->addAction(QStringLiteral("ヴェルダ　Ｖｅｒ．１．００"));
+    Z4 = Z2->addAction(QStringLiteral("制作：ヴェルダ開発室"));
+    connect(N1, &QAction::triggered, this, &Form2::N1_Click);
+    connect(N2, &QAction::triggered, this, &Form2::N2_Click);
+    connect(N3, &QAction::triggered, this, &Form2::N3_Click);
+    connect(N6, &QAction::triggered, this, &Form2::N6_Click);
+    connect(Z1, &QAction::triggered, this, &Form2::Z1_Click);
+
+    // Never shown in place: below the drawing area, hidden.
+    for (int k = 0; k < static_cast<int>(KAO.size()); ++k) {
+        QLabel* face = new QLabel(area);
+        face->setObjectName(QStringLiteral("KAO_%1").arg(k));
+        face->setGeometry(ui::twipsRect(0, 3495 + 15, 1695, 1935));
+        face->setFrameStyle(QFrame::Box | QFrame::Plain);
+        face->setLineWidth(1);
+        face->setScaledContents(true);
+        face->setPixmap(ui::picture(ui::faceName(k), faceSize));
+        face->hide();
+        KAO[static_cast<size_t>(k)] = face;
+    }
+}
+
+void Form2::Form_Load() {
+    const state::GameState& game = state::Module1();
+    ShownCountry = 0;
+    Timer1->start();
+    // A set-up or a load always leaves the speed within the bar's range.
+    MSP->setValue(game.MessageSpeed);
+    ShownCountry = game.OpponentIndex;
+    KKAze->setMaximum(SelectorMaximum(game));
 }
 
 void Form2::Form_Unload() {
     state::SaveGame(state::Module1(), ui::settingsStore(), ui::messageBox());
+}
+
+void Form2::Form_KeyDown(int) {
+    state::GameState& game = state::Module1();
+    if (game.TrainingDaysLeft > 0)
+        ConfirmStopTime(game, ui::messageBox());
+}
+
+void Form2::KKAze_Change() {
+    ShownCountry = KKAze->value();
+    Timer1->start();
+}
+
+void Form2::KKAze_KeyDown(int) {
+    state::GameState& game = state::Module1();
+    if (game.TrainingDaysLeft > 0)
+        ConfirmStopTime(game, ui::messageBox());
+}
+
+void Form2::ST_KeyDown(int keyCode) {
+    const StatusStep step = StepShownCountry(ShownCountry, keyCode, KKAze->maximum());
+    ShownCountry = step.shown;
+    if (step.refresh)
+        Timer1->start();
+    state::GameState& game = state::Module1();
+    if (game.TrainingDaysLeft > 0)
+        ConfirmStopTime(game, ui::messageBox());
+}
+
+void Form2::Timer1_Timer() {
+    const int32_t f = ShownCountry;
+    if (f >= 0 && f < static_cast<int32_t>(KAO.size())) {
+        const QPixmap face = KAO[static_cast<size_t>(f)]->pixmap();
+        if (HYO->pixmap().cacheKey() != face.cacheKey())
+            HYO->setPixmap(face);
+    }
+    showStatusText(StatusPanel(state::Module1(), f));
+    Timer1->stop();
+    KKAze->setValue(f); // a change of the bar refreshes once more, identically
+}
+
+void Form2::Timer2_Timer() {
+    state::GameState& game = state::Module1();
+    // Runs every millisecond: each label is written only when its text changes.
+    // Reading the time of day costs the system a look at its time zone, so it is read only
+    // when the millisecond count says the shown second may be over.
+    ui::TickClock& clock = ui::tickClock();
+    const uint32_t tick = clock.ticks();
+    if (!timeRead_ || ui::ticksBetween(timeReadTick_, tick) >= msUntilNextSecond_) {
+        const QTime now = clock.timeOfDay();
+        const int msOfDay = now.msecsSinceStartOfDay();
+        timeRead_ = true;
+        timeReadTick_ = tick;
+        msUntilNextSecond_ = static_cast<uint32_t>(1000 - msOfDay % 1000);
+        if (msOfDay / 1000 != shownSecond_) {
+            shownSecond_ = msOfDay / 1000;
+            setCaption(BUN[3], TimeOfDayLabel(now));
+        }
+    }
+    game.MessageSpeed = MSP->value();
+    if (!labelsWritten_ || game.MessageSpeed != shownSpeed_) {
+        shownSpeed_ = game.MessageSpeed;
+        setCaption(BUN[2], SpeedLabel(shownSpeed_));
+    }
+    if (!labelsWritten_ || game.DayCount != shownDay_) {
+        shownDay_ = game.DayCount;
+        setCaption(BUN[1], DayLabel(shownDay_));
+    }
+    labelsWritten_ = true;
+    if (DayClockStep(game, ui::random()))
+        Timer1->start();
+}
+
+void Form2::N1_Click() {
+    ui::windows().show<Form4>();
+    ui::windows().setEnabled<Form2>(false);
+}
+
+void Form2::N2_Click() {
+    ui::windows().unload(this);
+    ui::windows().show<Form6>();
+}
+
+void Form2::N3_Click() {
+    if (!ChooseOpponent(state::Module1(), ShownCountry, ui::messageBox()))
+        return;
+    ui::windows().unload(this);
+    ui::windows().show<battle::Form3>();
+}
+
+void Form2::N6_Click() {
+    state::SaveGame(state::Module1(), ui::settingsStore(), ui::messageBox());
+    ui::endProgramNow();
+}
+
+void Form2::Z1_Click() {
+    ui::messageBox().tell(QStringLiteral("ヘルプ.htmをご覧下さい。(^_^;)"));
+    OLE1.setHelpState(true, ui::messageBox());
+}
+
+void Form2::OLE1_Updated(int) {
+    // The document has been opened: the next help command offers it again.
+    OLE1.setHelpState(false, ui::messageBox());
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    Form_KeyDown(ui::keyCode(*event));
+    event->accept();
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    // Behind the training-order dialog the window takes no input, its close box included.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    GameWindow::closeEvent(event);
+}
+
+// The clock's labels change many times a second while days pass. A label is fitted to its
+// text by the advances of its characters, remembered once each, which spares the text layout
+// that a size hint costs every time (the game's labels hold no pairs that kern).
+void Form2::setCaption(QLabel* label, const QString& text) {
+    const QFontMetrics metrics(label->font());
+    int width = 0;
+    for (QChar c : text) {
+        auto it = captionAdvances_.constFind(c);
+        if (it == captionAdvances_.constEnd())
+            it = captionAdvances_.insert(c, metrics.horizontalAdvance(c));
+        width += it.value();
+    }
+    label->setText(text);
+    const QSize fitted(width + 1, label->height());
+    if (label->size() != fitted)
+        label->resize(fitted);
+}
+
+void Form2::showStatusText(const QString& text) {
+    if (text == statusText_)
+        return;
+    statusText_ = text;
+    // The text box keeps plain line feeds; the status text ends its lines with CR LF.
+    QString plain = text;
+    plain.remove(u'\r');
+    static_cast<StatusTextBox*>(ST)->showLines(plain.split(u'\n'));
 }
 
 } // namespace home

@@ -1,0 +1,104 @@
+#include "home/Form4.h"
+
+#include "home/Form2.h"
+#include "home/TrainingOrder.h"
+#include "state/GameState.h"
+#include "ui/services/MessageBox.h"
+#include "ui/windows/Fonts.h"
+#include "ui/windows/Twips.h"
+#include "ui/windows/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+
+namespace home {
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, double points, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setFont(ui::gameFont(ui::kGothic, points, {.bold = bold}));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(p);
+    return label;
+}
+
+} // namespace
+
+Form4::Form4() {
+    setWindowTitle(QStringLiteral("育成内容"));
+    setControlBox(false); // only its two buttons close it
+    setClientSizeTwips(3435, 1680);
+    setClientColor(QColor(64, 64, 0));
+    QWidget* area = client();
+    const QFont font = ui::gameFont(ui::kGothic, 9.75);
+
+    Label1[2] = makeLabel(area, QStringLiteral("何を成長させるか"),
+                          ui::twipsRect(120, 120, 1575, 255), 9.75, false);
+    NAIYO = new QComboBox(area);
+    NAIYO->setObjectName(QStringLiteral("NAIYO"));
+    NAIYO->setGeometry(ui::twipsRect(120, 360, 2415, 300));
+    NAIYO->setFont(font);
+    for (const QString& entry : kTrainingEntries)
+        NAIYO->addItem(entry);
+    NAIYO->model()->sort(0);
+    NAIYO->setCurrentIndex(-1); // nothing chosen
+
+    Label1[0] = makeLabel(area, QStringLiteral("何日育成するか？"),
+                          ui::twipsRect(120, 720, 1575, 255), 9.75, false);
+    Text1 = new QLineEdit(QStringLiteral("1"), area);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(ui::twipsRect(120, 1080, 1455, 285));
+    Text1->setFont(font);
+    Text1->setMaxLength(6);
+    Label1[1] =
+        makeLabel(area, QStringLiteral("日"), ui::twipsRect(1680, 1080, 375, 255), 11.25, true);
+
+    OK = new QPushButton(QStringLiteral("実施"), area);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setGeometry(ui::twipsRect(2040, 720, 1335, 375));
+    OK->setFont(font);
+    NO = new QPushButton(QStringLiteral("取り消し"), area);
+    NO->setObjectName(QStringLiteral("NO"));
+    NO->setGeometry(ui::twipsRect(2040, 1200, 1335, 375));
+    NO->setFont(font);
+    for (QLabel* l : Label1)
+        l->setFocusPolicy(Qt::NoFocus);
+    connect(OK, &QPushButton::clicked, this, &Form4::OK_Click);
+    connect(NO, &QPushButton::clicked, this, &Form4::NO_Click);
+
+    setTabOrder(NAIYO, Text1);
+    setTabOrder(Text1, OK);
+    setTabOrder(OK, NO);
+    NAIYO->setFocus();
+}
+
+void Form4::Form_Load() {
+    // Over the middle of the home screen, and kept above it by the window manager.
+    if (auto* home = ui::windows().find<Form2>()) {
+        winId();
+        if (windowHandle() && home->windowHandle())
+            windowHandle()->setTransientParent(home->windowHandle());
+        const QRect over = home->frameGeometry();
+        move(over.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+    }
+}
+
+void Form4::OK_Click() {
+    if (!TakeTrainingOrder(state::Module1(), NAIYO->currentText(), Text1->text(), ui::messageBox()))
+        return;
+    ui::windows().setEnabled<Form2>(true);
+    ui::windows().unload(this);
+}
+
+void Form4::NO_Click() {
+    ui::windows().setEnabled<Form2>(true);
+    ui::windows().unload(this);
+}
+
+} // namespace home
