@@ -66,6 +66,15 @@ void setFaceColour(QWidget* w, const QColor& color) {
     w->setPalette(p);
 }
 
+// The report stays readable while the item dialog holds the screen disabled: the player
+// picks an item by it.
+void keepTextWhenDisabled(QWidget* w) {
+    QPalette p = w->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    w->setPalette(p);
+}
+
 QPushButton* makeButton(const QString& caption, const QRect& place, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setFont(ui::gameFont(ui::kGothic, 9));
@@ -144,6 +153,7 @@ Form3::Form3() {
     sinti->setReadOnly(true);
     sinti->setFont(ui::gameFont(ui::kGothic, 9));
     setFaceColour(sinti, QColor(0, 255, 255));
+    keepTextWhenDisabled(sinti);
     sinti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sinti->setGeometry(ui::twipsRect(120, 0, 3855, 1455));
     // Tab order as the menu reads: the report, the list, then the buttons top to bottom.
