@@ -3,6 +3,9 @@
 #include "battle/BattleField.h"
 #include "battle/BattleSetUp.h"
 #include "battle/BattleStep.h"
+#include "battle/Form7.h"
+#include "battle/StatusReport.h"
+#include "battle/Strategies.h"
 #include "ending/Form8.h"
 #include "home/Form2.h"
 #include "state/GameState.h"
@@ -10,14 +13,19 @@
 #include "ui/services/Random.h"
 #include "ui/services/TickClock.h"
 #include "ui/windows/Fonts.h"
+#include "ui/windows/KeyCodes.h"
 #include "ui/windows/Pictures.h"
 #include "ui/windows/Twips.h"
 #include "ui/windows/WindowRegistry.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 
@@ -33,6 +41,10 @@ constexpr int32_t kFrameWidth = 90;
 constexpr int32_t kFrameHeight = 375;
 constexpr int32_t kKabLeft = 240;
 
+// MOMIR's caption names the side its next click shows.
+const QString kShowOpponent = QStringLiteral("対決国の様子");
+const QString kShowOwn = QStringLiteral("自分の国");
+
 void setBackground(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, color);
@@ -44,6 +56,30 @@ void setTextColour(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, color);
     w->setPalette(p);
+}
+
+// A list or text box with a coloured face.
+void setFaceColour(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Button, color);
+    w->setPalette(p);
+}
+
+// The report stays readable while the item dialog holds the screen disabled: the player
+// picks an item by it.
+void keepTextWhenDisabled(QWidget* w) {
+    QPalette p = w->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    w->setPalette(p);
+}
+
+QPushButton* makeButton(const QString& caption, const QRect& place, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(ui::gameFont(ui::kGothic, 9));
+    button->setGeometry(place);
+    return button;
 }
 
 // The windows a settled battle hands over to.
@@ -103,6 +139,36 @@ Form3::Form3() {
     HANDAN->setGeometry(ui::twipsRect(1440, 0, 5775, 1575));
     HANDAN->hide();
 
+    SENPO = new QComboBox(HANDAN);
+    SENPO->setEditable(false);
+    SENPO->setFont(ui::gameFont(ui::kGothic, 9));
+    setFaceColour(SENPO, QColor(0, 255, 255));
+    SENPO->setGeometry(ui::twipsRect(4080, 0, 1695, 300));
+    SENPO->addItems({QStringLiteral("あとは任せるよ"), QStringLiteral("的を一人に絞れ！"),
+                     QStringLiteral("アイテム使わせろ！"), QStringLiteral("退却ー！！")});
+    SENPO->setCurrentIndex(-1); // every battle starts with no strategy chosen
+
+    II = makeButton(QStringLiteral("作戦決行"), ui::twipsRect(4080, 360, 1575, 375), HANDAN);
+    MOMIR = makeButton(kShowOpponent, ui::twipsRect(4080, 720, 1575, 375), HANDAN);
+    MG = makeButton(QStringLiteral("やっぱやめとくわ"), ui::twipsRect(4080, 1080, 1575, 375),
+                    HANDAN);
+    connect(II, &QPushButton::clicked, this, &Form3::II_Click);
+    connect(MOMIR, &QPushButton::clicked, this, &Form3::MOMIR_Click);
+    connect(MG, &QPushButton::clicked, this, &Form3::MG_Click);
+
+    sinti = new QPlainTextEdit(HANDAN);
+    sinti->setReadOnly(true);
+    sinti->setFont(ui::gameFont(ui::kGothic, 9));
+    setFaceColour(sinti, QColor(0, 255, 255));
+    keepTextWhenDisabled(sinti);
+    sinti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sinti->setGeometry(ui::twipsRect(120, 0, 3855, 1455));
+    // Tab order as the menu reads: the report, the list, then the buttons top to bottom.
+    setTabOrder(sinti, SENPO);
+    setTabOrder(SENPO, II);
+    setTabOrder(II, MOMIR);
+    setTabOrder(MOMIR, MG);
+
     mes = new QLabel(QStringLiteral("メッセージ"), kab);
     mes->setFont(ui::gameFont(ui::kGothic, 12, {.bold = true}));
     mes->setWordWrap(true);
@@ -113,6 +179,9 @@ Form3::Form3() {
     HYO->setFrameShape(QFrame::Box);
     HYO->setScaledContents(true);
     HYO->setGeometry(ui::twipsRect(0, 0, 1455, 1455));
+    // The menu frame lies over the talk's label and the face, as a frame lies over pictures
+    // and labels, so that nothing of the talk takes the menu's clicks.
+    HANDAN->raise();
 
     snk = new QTimer(this);
     snk->setTimerType(Qt::PreciseTimer);
@@ -120,14 +189,20 @@ Form3::Form3() {
     connect(snk, &QTimer::timeout, this, &Form3::snk_Timer);
 
     field->loadPictures();
+    // The pause keys must reach the window whichever of its controls has the focus.
+    qApp->installEventFilter(this);
     Timer1->start();
+}
+
+Form3::~Form3() {
+    qApp->removeEventFilter(this);
 }
 
 OuterSize Form3::outerSize() const {
     const QRect frame = frameGeometry();
     // The offscreen platform reports a thin border but no title bar: no real frame either.
     if (frame.size() == geometry().size() ||
-        QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QApplication::platformName() == QLatin1String("offscreen"))
         return {kClientWidth + kFrameWidth, kClientHeight + kFrameHeight};
     return {static_cast<int32_t>(ui::toTwips(frame.width())),
             static_cast<int32_t>(ui::toTwips(frame.height()))};
@@ -157,6 +232,106 @@ void Form3::snk_Timer() {
                                     outerSize(), ui::messageBox(), exits);
     if (stepped && self)
         field->update();
+}
+
+bool Form3::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    // A disabled battle screen (under the item dialog) takes no keys; other windows, the
+    // list's open drop-down among them, keep theirs.
+    if (widget->window() != this || !widget->isEnabled())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int code = ui::keyCode(*key);
+    if (code != ui::kKeyNumpad0 && code != ui::kKeyReturn)
+        return false;
+    if (code == ui::kKeyReturn) {
+        for (QPushButton* button : {II, MOMIR, MG}) {
+            if (widget == button) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    Form_KeyDown(code, static_cast<int>(key->modifiers() & Qt::KeyboardModifierMask));
+    return true;
+}
+
+void Form3::Form_KeyDown(int keyCode, int /*shift: not looked at*/) {
+    if (Timer1->isActive())
+        return; // the opening exchange is still running
+    if (keyCode != ui::kKeyNumpad0 && keyCode != ui::kKeyReturn)
+        return;
+    const bool opening = HANDAN->isHidden();
+    showFace(0);
+    snk->stop();
+    HANDAN->show();
+    showReport(0);
+    MOMIR->setText(kShowOpponent);
+    sub1();
+    if (opening)
+        SENPO->setFocus(); // the strategy comes first
+}
+
+void Form3::IDO() {
+    sub2();
+    if (MOMIR->text() == kShowOpponent) {
+        showFace(state::Module1().OpponentIndex);
+        snk->stop();
+        HANDAN->show();
+        showReport(1);
+        MOMIR->setText(kShowOwn);
+    } else {
+        showFace(0);
+        snk->stop();
+        HANDAN->show();
+        showReport(0);
+        MOMIR->setText(kShowOpponent);
+    }
+    sub1();
+}
+
+void Form3::MOMIR_Click() {
+    IDO();
+}
+
+void Form3::II_Click() {
+    const QString chosen = SENPO->currentText();
+    if (chosen.isEmpty()) {
+        ui::messageBox().tell(QStringLiteral("戦法を決めてください！"));
+        return;
+    }
+    BattleState& battle = battleState();
+    battle.Strategy = chosen.left(1);
+    const QChar strategy = battle.Strategy.at(0);
+    if (strategy == kLeaveItToThem) {
+        StrategyLeaveItToThem(battle, ui::random());
+    } else if (strategy == kFocusOne) {
+        StrategyFocusOne(battle, state::Module1(), ui::random());
+    } else if (strategy == kUseItem) {
+        ui::windows().show<Form7>();
+    } else if (strategy == kRetreat) {
+        WindowExits exits;
+        StrategyRetreat(ui::messageBox(), exits);
+        return; // this screen has been unloaded
+    }
+    if (strategy != kRetreat && strategy != kUseItem)
+        MG_Click();
+    if (strategy == kUseItem)
+        ui::windows().setEnabled<Form3>(false);
+}
+
+void Form3::MG_Click() {
+    sub2();
+    Timer1->stop();
+    snk->start();
+    HANDAN->hide();
+    setFocus(); // the pause keys come to the window again
+}
+
+void Form3::showReport(int32_t side) {
+    sinti->setPlainText(StatusReport(battleState(), state::Module1(), side));
 }
 
 void Form3::repaintField() {

@@ -6,8 +6,11 @@
 
 #include <QPixmap>
 
+class QComboBox;
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 class QTimer;
 
 namespace battle {
@@ -20,10 +23,21 @@ class Form3 final : public ui::GameWindow, private IntroControls {
     Q_OBJECT
 public:
     Form3();
+    ~Form3() override;
 
     void Form_Load() override;
     void Timer1_Timer(); // the opening exchange
     void snk_Timer();    // the battle step
+
+    // The pause menu. Numpad 0 and Enter reach the window's own key event whichever of its
+    // controls has the focus; Enter on a focused button of the menu presses that button.
+    void Form_KeyDown(int keyCode, int shift);
+    void II_Click();    // 作戦決行: carry out the strategy chosen in SENPO
+    void MOMIR_Click(); // the other side's report
+    void MG_Click();    // resume the battle
+    // Slides the panel out, shows the report of the side MOMIR's caption names, turns the
+    // caption over and slides the panel back in. The item use calls it twice in a row.
+    void IDO();
 
     // Slide the panel kab into view and out of it, showing every place on the way.
     void sub1() override;
@@ -37,12 +51,20 @@ public:
     QFrame* kab = nullptr;
     QTimer* Timer1 = nullptr;
     QFrame* HANDAN = nullptr;
+    QComboBox* SENPO = nullptr;
+    QPushButton* II = nullptr;
+    QPushButton* MOMIR = nullptr;
+    QPushButton* MG = nullptr;
+    QPlainTextEdit* sinti = nullptr;
     QLabel* mes = nullptr;
     QLabel* HYO = nullptr;
     QLabel* FIGHT = nullptr;
     QTimer* snk = nullptr;
 
     int32_t kabTop() const { return kabTop_; } // twips
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void appendToMessage(const QString& ch) override;
@@ -54,6 +76,7 @@ private:
     void stopIntroTimer() override;
     void startBattleTimer() override;
 
+    void showReport(int32_t side);
     void placeKab(int32_t top);
     void repaintField();
 

@@ -1,0 +1,66 @@
+#include "battle/Strategies.h"
+
+#include "battle/BattleSetUp.h"
+#include "battle/BattleStep.h"
+#include "state/GameState.h"
+#include "ui/services/MessageBox.h"
+#include "ui/services/Numbers.h"
+#include "ui/services/Random.h"
+
+#include <algorithm>
+
+namespace battle {
+
+namespace {
+
+// The own soldiers a strategy reaches: 0 to SideAlive(0), as far as the soldier table goes.
+int32_t lastOrderedSoldier(const BattleState& battle) {
+    return std::min(battle.SideAlive[0], kLastSoldier);
+}
+
+// The search draws among 0..heisi-1 (soldier 0 alone for heisi 1 or less). If none of those
+// stands, no draw could ever end it.
+bool drawableEnemyStands(const BattleState& battle, int32_t heisi) {
+    const int32_t last = heisi <= 1 ? 0 : heisi - 1;
+    for (int32_t n = 0; n <= last; ++n) {
+        if (battle.SoldierHp[1][static_cast<size_t>(n)] > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void StrategyLeaveItToThem(BattleState& battle, ui::Random& random) {
+    const int32_t last = lastOrderedSoldier(battle);
+    for (int32_t i = 0; i <= last; ++i) {
+        const double u = random.next();
+        battle.SoldierTarget[0][static_cast<size_t>(i)] = ui::truncToInt32(u * battle.SideAlive[1]);
+    }
+}
+
+int32_t StrategyFocusOne(BattleState& battle, const state::GameState& game, ui::Random& random) {
+    const int32_t heisi = SoldierCountLessOne(game, SideSlot(game, 1));
+    int32_t t = 0;
+    if (battle.SideAlive[1] >= 1 && battle.SoldierHp[1][0] <= 0 &&
+        drawableEnemyStands(battle, heisi)) {
+        while (battle.SideAlive[1] >= 1 && battle.SoldierHp[1][static_cast<size_t>(t)] <= 0) {
+            const double u = random.next();
+            t = ui::truncToInt32(u * heisi);
+        }
+    }
+    const int32_t last = lastOrderedSoldier(battle);
+    for (int32_t i = 0; i <= last; ++i)
+        battle.SoldierTarget[0][static_cast<size_t>(i)] = t;
+    return t;
+}
+
+void StrategyRetreat(ui::MessageBox& box, BattleExits& exits) {
+    box.tell(QStringLiteral("こりゃかなわん。逃げよう。"));
+    box.tell(QStringLiteral("すたこらさっさー"));
+    box.tell(QStringLiteral("退却した\uFF65\uFF65\uFF65"));
+    exits.closeBattleWindow();
+    exits.showHomeScreen();
+}
+
+} // namespace battle
