@@ -3,6 +3,7 @@
 #include "battle/BattleField.h"
 #include "battle/BattleSetUp.h"
 #include "battle/BattleStep.h"
+#include "battle/EffectLayer.h"
 #include "ending/Form8.h"
 #include "home/Form2.h"
 #include "state/GameState.h"
@@ -112,8 +113,16 @@ Form3::Form3() {
     snk->setInterval(1);
     connect(snk, &QTimer::timeout, this, &Form3::snk_Timer);
 
+    effects = new EffectLayer(c);
+    effects->setGeometry(0, 0, ui::twips(kClientWidth), ui::twips(kClientHeight));
+    effects->stackUnder(kab);
+
     field->loadPictures();
     Timer1->start();
+}
+
+void Form3::IDO() {
+    // Waiting for the battle menu, which brings the real one.
 }
 
 OuterSize Form3::outerSize() const {

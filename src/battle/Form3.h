@@ -13,6 +13,7 @@ class QTimer;
 namespace battle {
 
 class BattleField;
+class EffectLayer;
 
 // The battle screen. Its variables (both armies, the talk's progress) live in the battle
 // state, which outlives the window; the window holds the controls and wires the rules.
@@ -29,6 +30,10 @@ public:
     void sub1() override;
     void sub2() override;
 
+    // Waiting for the battle menu: the status report's rebuild and the panel's slide. The item
+    // use calls it twice; until the menu is joined it does nothing.
+    void IDO();
+
     // The outer size the rules measure the field by, in twips: frame and title bar included.
     OuterSize outerSize() const;
 
@@ -41,6 +46,7 @@ public:
     QLabel* HYO = nullptr;
     QLabel* FIGHT = nullptr;
     QTimer* snk = nullptr;
+    EffectLayer* effects = nullptr; // what the items draw: over the field, below kab
 
     int32_t kabTop() const { return kabTop_; } // twips
 
