@@ -60,11 +60,25 @@ void EffectLayer::clear() {
     ensureImage();
     image_.fill(Qt::transparent);
     blank_ = true;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     repaint();
 }
 
-void EffectLayer::reveal(const QRect& touched) {
+void EffectLayer::beginPicture() {
+    // What lies beneath cannot change while a picture is up (nothing else runs), so the sheet
+    // takes it once and paints alone: every element's repaint is then one small copy instead
+    // of the field, its soldiers and its banners painted again under it.
+    if (parentWidget() != nullptr && isVisible()) {
+        const QPixmap beneath = parentWidget()->grab(geometry()); // the blank sheet paints nothing
+        QPainter p(&image_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawPixmap(QRect(QPoint(0, 0), size()), beneath);
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    }
     blank_ = false;
+}
+
+void EffectLayer::reveal(const QRect& touched) {
     const QRect r = touched.intersected(rect());
     if (!r.isEmpty())
         repaint(r);
@@ -72,6 +86,8 @@ void EffectLayer::reveal(const QRect& touched) {
 
 void EffectLayer::circle(float x, float y, float radius, Colour colour) {
     ensureImage();
+    if (blank_)
+        beginPicture();
     const int cx = pixel(x);
     const int cy = pixel(y);
     const int r = std::max(0, pixel(radius));
@@ -88,6 +104,8 @@ void EffectLayer::circle(float x, float y, float radius, Colour colour) {
 
 void EffectLayer::line(float x0, float y0, float x1, float y1, Colour colour) {
     ensureImage();
+    if (blank_)
+        beginPicture();
     const QPoint a(pixel(x0), pixel(y0));
     const QPoint b(pixel(x1), pixel(y1));
     {
@@ -100,6 +118,8 @@ void EffectLayer::line(float x0, float y0, float x1, float y1, Colour colour) {
 
 void EffectLayer::box(float x0, float y0, float x1, float y1, Colour colour) {
     ensureImage();
+    if (blank_)
+        beginPicture();
     const QRect r = QRect(QPoint(pixel(x0), pixel(y0)), QPoint(pixel(x1), pixel(y1))).normalized();
     {
         QPainter p(&image_);

@@ -31,6 +31,7 @@ protected:
 
 private:
     void ensureImage();
+    void beginPicture();
     void reveal(const QRect& touched);
 
     QImage image_;
