@@ -23,6 +23,7 @@ public:
     void box(float x0, float y0, float x1, float y1, Colour colour) override;
 
     bool blank() const { return blank_; }
+    Colour fill() const { return fill_; } // kept, though nothing is filled with it
     const QImage& image() const { return image_; }
 
 protected:
