@@ -31,7 +31,7 @@ test: test-build
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVERDAL_TESTS=OFF -DVERDAL_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target verdal_startup_bench verdal_battle_bench verdal_field_bench \
-		verdal_battle_cpu verdal_home_idle_bench
+		verdal_battle_cpu verdal_home_idle_bench verdal_effects_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./build/bench/verdal_startup_bench
 	./build/bench/verdal_battle_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./build/bench/verdal_field_bench

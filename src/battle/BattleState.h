@@ -58,6 +58,9 @@ struct BattleState {
     // nested event loop in which the 1 ms step timer keeps ticking; no step may run there
     // and nothing may be settled twice.
     bool Settled = false;
+    // Set while an item is being used. Its pictures and boxes keep the thread, and the boxes'
+    // loops let timers tick: no step may run and no second use may start meanwhile.
+    bool ItemInUse = false;
 
     bool operator==(const BattleState&) const = default;
 };

@@ -136,7 +136,7 @@ void SoldierTurn(BattleState& battle, const state::GameState& game, ui::Random& 
 
 void BattleStep(BattleState& battle, state::GameState& game, ui::Random& random, OuterSize outer,
                 ui::MessageBox& box, BattleExits& exits) {
-    if (battle.Settled)
+    if (battle.Settled || battle.ItemInUse)
         return;
     HAI(battle);
 
@@ -167,7 +167,7 @@ void BattleStep(BattleState& battle, state::GameState& game, ui::Random& random,
 
 bool BattleTick(BattleState& battle, state::GameState& game, ui::TickClock& clock,
                 ui::Random& random, OuterSize outer, ui::MessageBox& box, BattleExits& exits) {
-    if (battle.Settled)
+    if (battle.Settled || battle.ItemInUse)
         return false;
     if (!state::FrameGate(game, clock))
         return false;

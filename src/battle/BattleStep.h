@@ -35,12 +35,12 @@ void SoldierTurn(BattleState& battle, const state::GameState& game, ui::Random& 
                  OuterSize outer);
 
 // One step: every standing player soldier, then every standing opponent soldier, then the
-// outcome. Does nothing once this battle has been settled.
+// outcome. Does nothing once this battle has been settled, or while an item is in use.
 void BattleStep(BattleState& battle, state::GameState& game, ui::Random& random, OuterSize outer,
                 ui::MessageBox& box, BattleExits& exits);
 
-// The step timer's tick: nothing while the battle is being settled, else the frame gate and,
-// when it passes, one step. Returns whether a step ran.
+// The step timer's tick: nothing while the battle is being settled or an item is in use, else the
+// frame gate and, when it passes, one step. Returns whether a step ran.
 bool BattleTick(BattleState& battle, state::GameState& game, ui::TickClock& clock,
                 ui::Random& random, OuterSize outer, ui::MessageBox& box, BattleExits& exits);
 

@@ -6,6 +6,7 @@
 #include "battle/Form7.h"
 #include "battle/StatusReport.h"
 #include "battle/Strategies.h"
+#include "battle/EffectLayer.h"
 #include "ending/Form8.h"
 #include "home/Form2.h"
 #include "state/GameState.h"
@@ -187,6 +188,10 @@ Form3::Form3() {
     snk->setTimerType(Qt::PreciseTimer);
     snk->setInterval(1);
     connect(snk, &QTimer::timeout, this, &Form3::snk_Timer);
+
+    effects = new EffectLayer(c);
+    effects->setGeometry(0, 0, ui::twips(kClientWidth), ui::twips(kClientHeight));
+    effects->stackUnder(kab);
 
     field->loadPictures();
     // The pause keys must reach the window whichever of its controls has the focus.

@@ -16,6 +16,7 @@ class QTimer;
 namespace battle {
 
 class BattleField;
+class EffectLayer;
 
 // The battle screen. Its variables (both armies, the talk's progress) live in the battle
 // state, which outlives the window; the window holds the controls and wires the rules.
@@ -60,6 +61,7 @@ public:
     QLabel* HYO = nullptr;
     QLabel* FIGHT = nullptr;
     QTimer* snk = nullptr;
+    EffectLayer* effects = nullptr; // what the items draw: over the field, below kab
 
     int32_t kabTop() const { return kabTop_; } // twips
 
