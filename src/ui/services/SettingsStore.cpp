@@ -39,8 +39,14 @@ struct Contents {
 // name never used before, in a scratch folder that lasts for one read or one save.
 class Scratch {
 public:
-    Scratch() : dir_(QDir::tempPath() + QStringLiteral("/verdal-XXXXXX")) {}
-    bool isValid() const { return dir_.isValid(); }
+    // In the temporary folder, or, should that be unusable, beside the store file.
+    explicit Scratch(const QString& storePath)
+        : dir_(std::in_place, QDir::tempPath() + QStringLiteral("/verdal-XXXXXX")) {
+        if (!dir_->isValid())
+            dir_.emplace(QFileInfo(storePath).absolutePath() +
+                         QStringLiteral("/.verdal-scratch-XXXXXX"));
+    }
+    bool isValid() const { return dir_->isValid(); }
 
     std::optional<Contents> parse(const QByteArray& bytes) {
         const QString name = freshName();
@@ -86,10 +92,10 @@ public:
 private:
     QString freshName() {
         static unsigned made = 0; // never the same name twice in one process
-        return dir_.path() + QStringLiteral("/%1.conf").arg(++made);
+        return dir_->path() + QStringLiteral("/%1.conf").arg(++made);
     }
 
-    QTemporaryDir dir_;
+    std::optional<QTemporaryDir> dir_;
 };
 
 struct Original {
@@ -111,17 +117,16 @@ Original readOriginal(const QString& path) {
 }
 
 // How the file looks on disk, to notice that someone else has replaced or rewritten it.
-QByteArray stampOf(const QString& path) {
+FileStamp stampOf(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QByteArrayLiteral("none");
-    return QByteArray::number(qulonglong(st.st_dev)) + ' ' +
-           QByteArray::number(qulonglong(st.st_ino)) + ' ' +
-           QByteArray::number(qlonglong(st.st_size)) + ' ' +
-           QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
-           QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ' ' +
-           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.' +
-           QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
+        return {};
+    return {true,
+            qint64(st.st_dev),
+            qint64(st.st_ino),
+            qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
 // A text as the file can hold it: a lone surrogate (a text read from a \x escape can carry
@@ -255,13 +260,13 @@ QtSettingsStore::QtSettingsStore(std::chrono::milliseconds lockWait)
 QtSettingsStore::~QtSettingsStore() = default;
 
 void QtSettingsStore::loadIfChanged() {
-    const QByteArray stamp = stampOf(path_);
+    const FileStamp stamp = stampOf(path_);
     if (onDiskStamp_ == stamp)
         return;
     onDiskStamp_ = stamp;
     onDisk_.clear();
     const Original original = readOriginal(path_);
-    Scratch scratch;
+    Scratch scratch(path_);
     if (original.state != Original::Present || !scratch.isValid())
         return;
     if (std::optional<Contents> contents = scratch.parse(original.bytes))
@@ -295,7 +300,7 @@ SyncResult QtSettingsStore::sync() {
     std::map<QString, QString> writes;
     writes.swap(pending_);
 
-    Scratch scratch;
+    Scratch scratch(path_);
     if (!scratch.isValid() || !QDir().mkpath(QFileInfo(path_).absolutePath()))
         return SyncResult::NotWritten;
     const QString lockPath = path_ + QStringLiteral(".lock");

@@ -20,6 +20,13 @@ enum class SyncResult {
     DamagedFileKept,
 };
 
+// How a file looked on disk: a change of any of these means someone wrote it.
+struct FileStamp {
+    bool exists = false;
+    qint64 device = 0, inode = 0, size = 0, modified = 0, changed = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 // The per-user store of text values under one application name and one section.
 class SettingsStore {
 public:
@@ -64,7 +71,7 @@ private:
     // What the file held when it was last read or written, keyed as in the file
     // ("morvane/day"), and how the file looked then, to notice a change.
     QMap<QString, QVariant> onDisk_;
-    std::optional<QByteArray> onDiskStamp_;
+    std::optional<FileStamp> onDiskStamp_;
     // Writes since the last sync, keyed within the section.
     std::map<QString, QString> pending_;
 };
