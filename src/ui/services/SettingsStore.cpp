@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <cerrno>
@@ -135,22 +135,37 @@ QVariant storable(const QString& text) {
     return QString::fromUtf8(text.toUtf8());
 }
 
+// The name of a file of ours being written, until it is moved into place: the target's name,
+// ".saving-" and six random characters. Nobody else names a file so, which is what lets a
+// later save tell a dead one from a file of the player's.
+QString savingTemplate(const QString& target) {
+    return target + QStringLiteral(".saving-XXXXXX");
+}
+
 // Writes the file aside, flushes it to the disk, and only then moves it over the old one, so
 // the old one stays whole until the new one is.
 bool writeDurably(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path; // as QSaveFile does
+    const QFileInfo old(target);
+    if (old.isDir())
         return false;
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fdatasync(file.handle()) != 0) {
-        file.cancelWriting(); // the old file stays as it was
+    QTemporaryFile file(savingTemplate(target));
+    if (!file.open())
         return false;
-    }
-    if (!file.commit())
+    file.setPermissions(old.exists() ? old.permissions()
+                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                           QFile::ReadOther);
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fdatasync(file.handle()) != 0)
+        return false; // the temporary file goes with `file`; the old one stays as it was
+    if (::rename(QFile::encodeName(file.fileName()).constData(),
+                 QFile::encodeName(target).constData()) != 0)
         return false;
+    file.setAutoRemove(false);
     // The move itself is made durable with the folder. The new file is in place by now
     // whatever this answers, so a folder that cannot be synced (not every file system can)
     // does not turn the save into a failure.
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+    const int folder = ::open(QFile::encodeName(old.absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
@@ -231,22 +246,28 @@ bool looksDrawn(QStringView letters) {
     return upper && lower && !capitalised;
 }
 
-// A save killed between naming its new file and moving it into place leaves that file behind:
-// the file's own name, a dot and six random letters. With the lock held no other save is under
-// way, so such a file of ours is a dead save's.
+// Files left by saves that were killed before they could move their new file into place. With
+// the lock held no other save is under way, so any of ours is a dead one's: our own by their
+// ".saving-" names, and the leftovers of Qt's own saves of this file in earlier versions of
+// the game (the file's name, a dot and six random letters) where the letters plainly are
+// random. A name in one case or capitalised like a word may be the player's and stays.
 void removeDeadTemporaries(const QString& path) {
     const QFileInfo file(path);
-    const QString stems[] = {file.fileName(), file.fileName() + QStringLiteral(".damaged")};
+    const QString ownStems[] = {file.fileName() + QStringLiteral(".saving-"),
+                                file.fileName() + QStringLiteral(".damaged.saving-")};
+    const QString qtStem = file.fileName() + u'.';
     QDir folder = file.absoluteDir();
     for (const QFileInfo& entry :
          folder.entryInfoList({file.fileName() + QStringLiteral(".*")},
                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         const QString name = entry.fileName();
-        for (const QString& stem : stems) {
-            if (name.size() == stem.size() + 7 && name.startsWith(stem + u'.') &&
-                looksDrawn(QStringView(name).right(6)) && entry.ownerId() == ::getuid())
-                QFile::remove(entry.filePath());
-        }
+        bool dead = false;
+        for (const QString& stem : ownStems)
+            dead = dead || (name.size() == stem.size() + 6 && name.startsWith(stem));
+        dead = dead || (name.size() == qtStem.size() + 6 && name.startsWith(qtStem) &&
+                        looksDrawn(QStringView(name).right(6)));
+        if (dead && entry.ownerId() == ::getuid())
+            QFile::remove(entry.filePath());
     }
 }
 
