@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -210,7 +211,7 @@ void removeDeadLock(const QString& path) {
                                                            : firstLine.indexOf('\n'));
             bool named = false;
             const qint64 pid = firstLine.toLongLong(&named);
-            named = named && pid > 0;
+            named = named && pid > 0 && pid <= std::numeric_limits<pid_t>::max();
             if (named && processIsAlive(pid)) {
                 // A living process: Qt asks it itself, at once.
             } else if (!named && look == 0) {
