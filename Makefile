@@ -1,11 +1,14 @@
 # The two front doors: `make run` plays the game, `make test` builds and runs the tests.
-# Both install whatever Debian packages are missing first.
+# Both install whatever Debian packages are missing first. `make fuzz` runs the load-then-save
+# fuzz target for FUZZ_SECONDS; it is not part of the tests.
 
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build/release
 TEST_BUILD_DIR ?= build/test
+FUZZ_BUILD_DIR ?= build/fuzz
+FUZZ_SECONDS ?= 600
 
-.PHONY: run test build test-build bench deps clean
+.PHONY: run test build test-build bench fuzz deps clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -38,6 +41,21 @@ bench: deps
 	# The whole-process figures need a real X display (Xvfb will do).
 	if [ -n "$${DISPLAY:-}" ]; then ./build/bench/verdal_home_idle_bench; \
 	else echo "bench: no DISPLAY, skipping verdal_home_idle_bench and verdal_battle_cpu"; fi
+
+# libFuzzer comes with clang's runtime libraries (libclang-rt-dev names the one that matches
+# Debian's clang). The corpus grows in the build folder from the seeds in fuzz/seeds.
+# allocator_may_return_null: a stored @Variant list with a huge element count makes Qt ask for
+# some 100 GB, which it survives when the allocation fails, as it does outside the sanitizer.
+fuzz: deps
+	@./scripts/install-deps.sh clang libclang-rt-dev
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVERDAL_FUZZ=ON -DVERDAL_TESTS=OFF -DVERDAL_BENCH=OFF
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target verdal_load_save_fuzz
+	mkdir -p $(FUZZ_BUILD_DIR)/corpus
+	cd $(FUZZ_BUILD_DIR) && ASAN_OPTIONS=allocator_may_return_null=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		./verdal_load_save_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-dict=$(CURDIR)/fuzz/verdal.dict corpus $(CURDIR)/fuzz/seeds
 
 clean:
 	rm -rf build

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and playing need, and only those
-# that are missing. Safe to run again and again.
+# that are missing. Safe to run again and again. Given package names, it sees to those
+# instead (`make fuzz` asks for its compiler this way).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho
     libgl-dev
 )
+if [ $# -gt 0 ]; then
+    packages=("$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -59,8 +59,19 @@ bool SaveGame(const GameState& game, ui::SettingsStore& store, ui::MessageBox& b
             store.write(key, ui::decimalText(value));
     });
     // The suspend command ends the program right after saving: the values must be on disk.
-    if (store.sync())
+    switch (store.sync()) {
+    case ui::SyncResult::Written:
         return true;
+    case ui::SyncResult::DamagedFileKept:
+        box.tell(QStringLiteral("記録ファイルが壊れていて、その写しを作れませんでした。") +
+                     game.NewLine +
+                     QStringLiteral("元のファイルはそのまま残し、今回の記録は保存していません。") +
+                     game.NewLine + store.location(),
+                 ui::MsgIcon::Exclamation);
+        return false;
+    case ui::SyncResult::NotWritten:
+        break;
+    }
     box.tell(QStringLiteral("記録を保存できませんでした。") + game.NewLine + store.location(),
              ui::MsgIcon::Exclamation);
     return false;

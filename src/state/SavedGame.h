@@ -15,7 +15,8 @@ inline constexpr int kSavedValueCount = 208;
 inline constexpr int kSavedInventorySlots = 31; // slots 0 to 30
 
 // Writes the 208 values of the saved game and makes them durable. A save that could not be
-// written is told to the player; returns whether it was written.
+// written is told to the player, and so is a damaged file that was left as it was because no
+// copy of it could be kept; returns whether the save was written.
 bool SaveGame(const GameState& game, ui::SettingsStore& store, ui::MessageBox& box);
 
 enum class LoadResult { Loaded, NoSavedGame };

@@ -61,16 +61,16 @@ public:
         values[key] = value;
         writes.push_back(key);
     }
-    bool sync() override {
+    ui::SyncResult sync() override {
         ++syncs;
-        return syncSucceeds;
+        return syncResult;
     }
     QString location() const override { return QStringLiteral("memory"); }
 
     std::map<QString, QString> values;
     std::vector<QString> writes;
     int syncs = 0;
-    bool syncSucceeds = true;
+    ui::SyncResult syncResult = ui::SyncResult::Written;
 };
 
 // Draws exactly the numbers a test lists, in order, and counts them; past the list it

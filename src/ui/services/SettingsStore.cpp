@@ -1,27 +1,305 @@
 #include "ui/services/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
-#include <utility>
-#include <vector>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
-QtSettingsStore::QtSettingsStore() {
-    open();
+namespace {
+
+QString sectionKey(const QString& key) {
+    return QStringLiteral("morvane/") + key;
 }
 
-void QtSettingsStore::open() {
-    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("verdal"));
-    settings_->beginGroup(QStringLiteral("morvane"));
+// What a settings file holds, as QSettings reads it.
+struct Contents {
+    QMap<QString, QVariant> values; // every key of every section, such as "morvane/day"
+    bool sound = true;              // read whole, without a format error
+};
+
+// QSettings keeps every file it has read in a cache of its own for the whole process and
+// trusts it for as long as the file's size and time stamp look the same, which after a quick
+// rewrite they may. Its status, once an error is seen, also stays for the life of the object.
+// So the store never asks QSettings about verdal.conf itself: it hands it the bytes under a
+// name never used before, in a scratch folder that lasts for one read or one save.
+class Scratch {
+public:
+    // In the temporary folder, or, should that be unusable, beside the store file.
+    explicit Scratch(const QString& storePath)
+        : dir_(std::in_place, QDir::tempPath() + QStringLiteral("/verdal-XXXXXX")) {
+        if (!dir_->isValid())
+            dir_.emplace(QFileInfo(storePath).absolutePath() +
+                         QStringLiteral("/.verdal-scratch-XXXXXX"));
+    }
+    bool isValid() const { return dir_->isValid(); }
+
+    std::optional<Contents> parse(const QByteArray& bytes) {
+        const QString name = freshName();
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            return std::nullopt;
+        file.close();
+        Contents contents;
+        {
+            QSettings settings(name, QSettings::NativeFormat);
+            // Asking from the top reads every section, so damage anywhere shows in the status,
+            // not only in the section the game reads.
+            for (const QString& key : settings.allKeys())
+                contents.values.insert(key, settings.value(key));
+            if (settings.status() == QSettings::AccessError)
+                return std::nullopt;
+            contents.sound = settings.status() == QSettings::NoError;
+        }
+        QFile::remove(name);
+        return contents;
+    }
+
+    std::optional<QByteArray> encode(const QMap<QString, QVariant>& values) {
+        if (values.isEmpty())
+            return QByteArray();
+        const QString name = freshName();
+        {
+            QSettings settings(name, QSettings::NativeFormat);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+            settings.sync();
+            if (settings.status() != QSettings::NoError)
+                return std::nullopt;
+        }
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QByteArray bytes = file.readAll();
+        file.remove();
+        return bytes;
+    }
+
+private:
+    QString freshName() {
+        static unsigned made = 0; // never the same name twice in one process
+        return dir_->path() + QStringLiteral("/%1.conf").arg(++made);
+    }
+
+    std::optional<QTemporaryDir> dir_;
+};
+
+struct Original {
+    enum State { Absent, Present, Unreadable } state = Absent;
+    QByteArray bytes;
+};
+
+Original readOriginal(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return {Original::Unreadable, {}};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {Original::Unreadable, {}};
+    return {Original::Present, bytes};
 }
+
+// How the file looks on disk, to notice that someone else has replaced or rewritten it.
+FileStamp stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true,
+            qint64(st.st_dev),
+            qint64(st.st_ino),
+            qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+// A text as the file can hold it: a lone surrogate (a text read from a \x escape can carry
+// one) has no UTF-8 form and comes back as U+FFFD, so it is stored, and compared, as that.
+QVariant storable(const QString& text) {
+    return QString::fromUtf8(text.toUtf8());
+}
+
+// The name of a file of ours being written, until it is moved into place: the target's name,
+// ".saving-" and six random characters. Nobody else names a file so, which is what lets a
+// later save tell a dead one from a file of the player's.
+QString savingTemplate(const QString& target) {
+    return target + QStringLiteral(".saving-XXXXXX");
+}
+
+// Writes the file aside, flushes it to the disk, and only then moves it over the old one, so
+// the old one stays whole until the new one is.
+bool writeDurably(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path; // as QSaveFile does
+    const QFileInfo old(target);
+    if (old.isDir())
+        return false;
+    QTemporaryFile file(savingTemplate(target));
+    if (!file.open())
+        return false;
+    file.setPermissions(old.exists() ? old.permissions()
+                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                           QFile::ReadOther);
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fdatasync(file.handle()) != 0)
+        return false; // the temporary file goes with `file`; the old one stays as it was
+    if (::rename(QFile::encodeName(file.fileName()).constData(),
+                 QFile::encodeName(target).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    // The move itself is made durable with the folder. The new file is in place by now
+    // whatever this answers, so a folder that cannot be synced (not every file system can)
+    // does not turn the save into a failure.
+    const int folder = ::open(QFile::encodeName(old.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+// A copy counts only once it has been read back from the disk as the original.
+bool keepCheckedCopy(const QByteArray& bytes, const QString& path) {
+    if (!writeDurably(path, bytes))
+        return false;
+    QFile copy(path);
+    return copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes &&
+           copy.error() == QFileDevice::NoError;
+}
+
+bool processIsAlive(qint64 pid) {
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// Qt's lock file gets its holder's process id only after it is made, so a save killed between
+// the two leaves an empty lock, which Qt calls stale only by its age: the next save would wait
+// some 30 seconds, the game frozen. But Qt takes a flock() on the file right after making it
+// and keeps it as long as the lock is held, so a lock file that can be flocked is held by no
+// living process. The one moment that test cannot see, between the making and the flock, is
+// passed by looking again a little later: by then a living maker has written its id.
+void removeDeadLock(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    for (int look = 0; look < 2; ++look) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            return;
+        bool lookAgain = false;
+        struct stat held {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            char text[32] = {};
+            const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+            QByteArray firstLine(text, got > 0 ? int(got) : 0);
+            firstLine.truncate(firstLine.indexOf('\n') < 0 ? firstLine.size()
+                                                           : firstLine.indexOf('\n'));
+            bool named = false;
+            const qint64 pid = firstLine.toLongLong(&named);
+            named = named && pid > 0 && pid <= std::numeric_limits<pid_t>::max();
+            if (named && processIsAlive(pid)) {
+                // A living process: Qt asks it itself, at once.
+            } else if (!named && look == 0) {
+                lookAgain = true;
+            } else {
+                struct stat now {};
+                if (::stat(name.constData(), &now) == 0 && now.st_dev == held.st_dev &&
+                    now.st_ino == held.st_ino)
+                    ::unlink(name.constData());
+            }
+        }
+        ::close(fd);
+        if (!lookAgain)
+            return;
+        QThread::msleep(20);
+    }
+}
+
+// Six letters as Qt draws them for a temporary name, which a name the player gave a file of
+// their own (backup, BACKUP, Backup) is not.
+bool looksDrawn(QStringView letters) {
+    bool upper = false;
+    bool lower = false;
+    for (QChar c : letters) {
+        if (c >= u'A' && c <= u'Z')
+            upper = true;
+        else if (c >= u'a' && c <= u'z')
+            lower = true;
+        else
+            return false;
+    }
+    const bool capitalised = letters.front().isUpper() && letters.mid(1).toString().isLower();
+    return upper && lower && !capitalised;
+}
+
+// Files left by saves that were killed before they could move their new file into place. With
+// the lock held no other save is under way, so any of ours is a dead one's: our own by their
+// ".saving-" names, and the leftovers of Qt's own saves of this file in earlier versions of
+// the game (the file's name, a dot and six random letters) where the letters plainly are
+// random. A name in one case or capitalised like a word may be the player's and stays.
+void removeDeadTemporaries(const QString& path) {
+    const QFileInfo file(path);
+    const QString ownStems[] = {file.fileName() + QStringLiteral(".saving-"),
+                                file.fileName() + QStringLiteral(".damaged.saving-")};
+    const QString qtStem = file.fileName() + u'.';
+    QDir folder = file.absoluteDir();
+    for (const QFileInfo& entry :
+         folder.entryInfoList({file.fileName() + QStringLiteral(".*")},
+                              QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        const QString name = entry.fileName();
+        bool dead = false;
+        for (const QString& stem : ownStems)
+            dead = dead || (name.size() == stem.size() + 6 && name.startsWith(stem));
+        dead = dead || (name.size() == qtStem.size() + 6 && name.startsWith(qtStem) &&
+                        looksDrawn(QStringView(name).right(6)));
+        if (dead && entry.ownerId() == ::getuid())
+            QFile::remove(entry.filePath());
+    }
+}
+
+} // namespace
+
+QtSettingsStore::QtSettingsStore(std::chrono::milliseconds lockWait)
+    : path_(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("verdal"))
+                .fileName()),
+      lockWait_(lockWait) {}
 
 QtSettingsStore::~QtSettingsStore() = default;
 
+void QtSettingsStore::loadIfChanged() {
+    const FileStamp stamp = stampOf(path_);
+    if (onDiskStamp_ == stamp)
+        return;
+    onDiskStamp_ = stamp;
+    onDisk_.clear();
+    const Original original = readOriginal(path_);
+    Scratch scratch(path_);
+    if (original.state != Original::Present || !scratch.isValid())
+        return;
+    if (std::optional<Contents> contents = scratch.parse(original.bytes))
+        onDisk_ = contents->values;
+}
+
 std::optional<QString> QtSettingsStore::read(const QString& key) {
-    const QVariant v = settings_->value(key);
+    if (auto it = pending_.find(key); it != pending_.end())
+        return it->second;
+    loadIfChanged();
+    const QVariant v = onDisk_.value(sectionKey(key));
     if (!v.isValid())
         return std::nullopt;
     // A hand-edited line with unquoted commas comes back as a list; keep its text.
@@ -33,42 +311,102 @@ std::optional<QString> QtSettingsStore::read(const QString& key) {
 }
 
 void QtSettingsStore::write(const QString& key, const QString& value) {
-    settings_->setValue(key, value);
+    pending_[key] = value;
 }
 
-bool QtSettingsStore::sync() {
-    if (settings_->status() == QSettings::FormatError)
-        rebuildDamagedFile();
-    settings_->sync();
-    return settings_->status() == QSettings::NoError;
-}
+SyncResult QtSettingsStore::sync() {
+    if (pending_.empty())
+        return SyncResult::Written;
+    // Whatever becomes of this sync, it leaves nothing behind for the next one: a save writes
+    // every value again.
+    std::map<QString, QString> writes;
+    writes.swap(pending_);
 
-// Once Qt has met a file it cannot parse, its status stays at FormatError and a failed write
-// would go unnoticed. So before the first save into such a file: keep a copy of it as the
-// player left it, and start a clean file with everything that could be read from it plus
-// what has been written since.
-void QtSettingsStore::rebuildDamagedFile() {
-    const QString path = settings_->fileName();
-    const QString aside = path + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    QFile::copy(path, aside);
+    Scratch scratch(path_);
+    if (!scratch.isValid() || !QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return SyncResult::NotWritten;
+    const QString lockPath = path_ + QStringLiteral(".lock");
+    removeDeadLock(lockPath);
+    removeDeadLock(lockPath + QStringLiteral(".rmlock")); // Qt's lock for clearing a stale lock
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(lockWait_))
+        return SyncResult::NotWritten;
+    removeDeadTemporaries(path_);
 
-    settings_->endGroup();
-    std::vector<std::pair<QString, QVariant>> everything;
-    for (const QString& key : settings_->allKeys())
-        everything.emplace_back(key, settings_->value(key));
-    settings_.reset();
-    QFile::remove(path);
+    const Original original = readOriginal(path_);
+    if (original.state == Original::Unreadable)
+        return SyncResult::NotWritten;
+    Contents before;
+    if (original.state == Original::Present) {
+        std::optional<Contents> contents = scratch.parse(original.bytes);
+        if (!contents)
+            return SyncResult::NotWritten;
+        before = *contents;
+    }
 
-    open();
-    settings_->endGroup();
-    for (const auto& [key, value] : everything)
-        settings_->setValue(key, value);
-    settings_->beginGroup(QStringLiteral("morvane"));
+    QMap<QString, QVariant> wanted = before.values;
+    QSet<QString> ours;
+    for (const auto& [key, text] : writes) {
+        wanted.insert(sectionKey(key), storable(text));
+        ours.insert(sectionKey(key));
+    }
+
+    // The new file must read back as exactly what was meant, or the next run would see
+    // something else than the player was told. A key of the old file that Qt cannot write
+    // back as it read it is left out of the new file (the old one is then kept whole as the
+    // damaged copy); every key of the save must come back.
+    QByteArray bytes;
+    Contents after;
+    bool leftOut = false;
+    for (;;) {
+        const std::optional<QByteArray> encoded = scratch.encode(wanted);
+        if (!encoded)
+            return SyncResult::NotWritten;
+        const std::optional<Contents> check = scratch.parse(*encoded);
+        if (!check)
+            return SyncResult::NotWritten;
+        QStringList strays;
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+            auto back = check->values.constFind(it.key());
+            if (back == check->values.cend() || *back != it.value())
+                strays.append(it.key());
+        }
+        if (check->sound && strays.isEmpty() && check->values.size() == wanted.size()) {
+            bytes = *encoded;
+            after = *check;
+            break;
+        }
+        bool dropped = false;
+        for (const QString& key : strays) {
+            if (!ours.contains(key)) {
+                wanted.remove(key);
+                dropped = true;
+            }
+        }
+        if (!dropped) {
+            // Nothing left to blame but the old file's keys together: keep only the save's.
+            if (wanted.size() == ours.size())
+                return SyncResult::NotWritten;
+            for (auto it = wanted.begin(); it != wanted.end();)
+                it = ours.contains(it.key()) ? std::next(it) : wanted.erase(it);
+        }
+        leftOut = true;
+    }
+
+    // Nothing of the old file is lost without a copy that has been read back: if none can be
+    // made, the old file stays where it is and nothing is written.
+    if (original.state == Original::Present && (!before.sound || leftOut) &&
+        !keepCheckedCopy(original.bytes, path_ + QStringLiteral(".damaged")))
+        return SyncResult::DamagedFileKept;
+    if (!writeDurably(path_, bytes))
+        return SyncResult::NotWritten;
+    onDisk_ = after.values;
+    onDiskStamp_ = stampOf(path_);
+    return SyncResult::Written;
 }
 
 QString QtSettingsStore::location() const {
-    return settings_->fileName();
+    return path_;
 }
 
 namespace {

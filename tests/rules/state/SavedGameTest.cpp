@@ -5,9 +5,7 @@
 #include "support/StoreFile.h"
 #include "ui/services/SettingsStore.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,11 +20,9 @@ struct SavedGameTest : ::testing::Test {
     }
     void TearDown() override { clearStore(); }
 
-    // What another program (or a later run) would find in the store.
+    // What a later run would find in the store.
     static QString stored(const QString& key) {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, u"verdal"_qs);
-        s.beginGroup(u"morvane"_qs);
-        return s.value(key, u"<missing>"_qs).toString();
+        return readStoredFile().section.value(key, u"<missing>"_qs);
     }
 
     state::GameState game;
@@ -192,11 +188,12 @@ TEST_F(SavedGameTest, AHandDamagedFileLoadsWithoutHarm) {
     EXPECT_EQ(game.DayCount, 7);
     EXPECT_EQ(game.CountryTable[6].win, 0); // swallowed by the open quote above it
 
-    // Qt will not rewrite a file it could not parse; the save must land all the same, and
-    // the damaged file is kept beside it.
+    // The save lands all the same, in a file the next run reads whole, and the damaged file
+    // is kept beside it.
     const QByteArray damaged = readStoreFile();
     ASSERT_TRUE(state::SaveGame(game, store, box));
     EXPECT_TRUE(box.shown.empty());
+    EXPECT_TRUE(readStoredFile().sound);
     EXPECT_EQ(stored(u"hp0"_qs), u"812"_qs);
     EXPECT_EQ(stored(u"day"_qs), u"7"_qs);
     EXPECT_EQ(stored(u"kosuu30"_qs), u"0"_qs);
@@ -208,20 +205,19 @@ TEST_F(SavedGameTest, AHandDamagedFileLoadsWithoutHarm) {
 
 TEST_F(SavedGameTest, ASaveThatCannotBeWrittenIsTold) {
     MemoryStore memory;
-    memory.syncSucceeds = false;
+    memory.syncResult = ui::SyncResult::NotWritten;
     EXPECT_FALSE(state::SaveGame(game, memory, box));
     ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_TRUE(box.shown[0].text.startsWith(u"記録を保存できませんでした。\r\n"_qs));
+    EXPECT_EQ(box.shown[0].text, u"記録を保存できませんでした。\r\nmemory"_qs);
     EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::Exclamation);
 
-    // The real store, with a folder standing where its file should be.
-    QDir().mkpath(storeFilePath());
-    {
-        ui::QtSettingsStore store;
-        EXPECT_FALSE(state::SaveGame(game, store, box));
-    }
-    EXPECT_EQ(box.shown.size(), 2u);
-    QDir(storeFilePath()).removeRecursively();
+    memory.syncResult = ui::SyncResult::DamagedFileKept;
+    EXPECT_FALSE(state::SaveGame(game, memory, box));
+    ASSERT_EQ(box.shown.size(), 2u);
+    EXPECT_EQ(box.shown[1].text, u"記録ファイルが壊れていて、その写しを作れませんでした。\r\n"
+                                 u"元のファイルはそのまま残し、今回の記録は保存していません。\r\n"
+                                 u"memory"_qs);
+    EXPECT_EQ(box.shown[1].icon, ui::MsgIcon::Exclamation);
 }
 
 } // namespace
