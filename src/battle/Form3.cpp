@@ -3,16 +3,17 @@
 #include "battle/BattleField.h"
 #include "battle/BattleSetUp.h"
 #include "battle/BattleStep.h"
+#include "battle/EffectLayer.h"
 #include "battle/Form7.h"
 #include "battle/StatusReport.h"
 #include "battle/Strategies.h"
-#include "battle/EffectLayer.h"
 #include "ending/Form8.h"
 #include "home/Form2.h"
 #include "state/GameState.h"
 #include "ui/services/MessageBox.h"
 #include "ui/services/Random.h"
 #include "ui/services/TickClock.h"
+#include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/KeyCodes.h"
 #include "ui/windows/Pictures.h"
@@ -53,12 +54,6 @@ void setBackground(QWidget* w, const QColor& color) {
     w->setAutoFillBackground(true);
 }
 
-void setTextColour(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
 // A list or text box with a coloured face.
 void setFaceColour(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
@@ -77,10 +72,7 @@ void keepTextWhenDisabled(QWidget* w) {
 }
 
 QPushButton* makeButton(const QString& caption, const QRect& place, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(ui::gameFont(ui::kGothic, 9));
-    button->setGeometry(place);
-    return button;
+    return ui::makeButton(parent, QString(), caption, place, ui::gameFont(ui::kGothic, 9));
 }
 
 // The windows a settled battle hands over to.
@@ -120,7 +112,7 @@ Form3::Form3() {
     FIGHT = new QLabel(QStringLiteral("ＢＡＴＴＬＥ\u3000ＦＩＧＨＴ"), c);
     FIGHT->setFont(ui::gameFont(ui::kGothic, 20.25, {.bold = true}));
     FIGHT->setAlignment(Qt::AlignCenter);
-    setTextColour(FIGHT, QColor(255, 0, 0));
+    ui::setTextColour(FIGHT, QColor(255, 0, 0));
     FIGHT->move(0, ui::twips(3120));
     FIGHT->adjustSize(); // sized to its text
     FIGHT->hide();
@@ -129,14 +121,12 @@ Form3::Form3() {
     setBackground(kab, QColor(255, 128, 128));
     kab->setGeometry(ui::twipsRect(kKabLeft, kPanelDesignTop, 7335, kPanelHeight));
 
-    Timer1 = new QTimer(kab);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(200);
+    Timer1 = ui::makeTimer(kab, QStringLiteral("Timer1"), 200);
     connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
 
     HANDAN = new QFrame(kab);
     setBackground(HANDAN, QColor(0, 0, 255));
-    setTextColour(HANDAN, QColor(0, 0, 0));
+    ui::setTextColour(HANDAN, QColor(0, 0, 0));
     HANDAN->setGeometry(ui::twipsRect(1440, 0, 5775, 1575));
     HANDAN->hide();
 
@@ -184,9 +174,7 @@ Form3::Form3() {
     // and labels, so that nothing of the talk takes the menu's clicks.
     HANDAN->raise();
 
-    snk = new QTimer(this);
-    snk->setTimerType(Qt::PreciseTimer);
-    snk->setInterval(1);
+    snk = ui::makeTimer(this, QStringLiteral("snk"), 1);
     connect(snk, &QTimer::timeout, this, &Form3::snk_Timer);
 
     effects = new EffectLayer(c);
@@ -384,7 +372,7 @@ void Form3::setFightVisible(bool visible) {
 }
 
 void Form3::setFightColour(int32_t red, int32_t green, int32_t blue) {
-    setTextColour(FIGHT, QColor(red, green, blue));
+    ui::setTextColour(FIGHT, QColor(red, green, blue));
 }
 
 void Form3::stopIntroTimer() {

@@ -9,6 +9,7 @@
 #include "ui/services/MessageBox.h"
 #include "ui/services/Numbers.h"
 #include "ui/services/Random.h"
+#include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Twips.h"
 #include "ui/windows/WindowRegistry.h"
@@ -109,9 +110,7 @@ Form7::Form7() {
     Label1 = new QLabel(QStringLiteral("なんのアイテムを使いますか？"), area);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(ui::gameFont(ui::kGothic, 9.0));
-    QPalette p = Label1->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    Label1->setPalette(p);
+    ui::setTextColour(Label1, Qt::white);
     Label1->move(ui::twips(120), ui::twips(120));
     Label1->adjustSize(); // sized to its text, on the dialog's own colour
 
@@ -129,19 +128,12 @@ Form7::Form7() {
     AITEM->setEditable(false);
     AITEM->setMaxVisibleItems(15);
 
-    Command1 = new QPushButton(QStringLiteral("使う"), area);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(ui::twipsRect(120, 1200, 1335, 375));
-    Command1->setFont(ui::gameFont(ui::kGothic, 9.0));
-    Command2 = new QPushButton(QStringLiteral("やめとく"), area);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(ui::twipsRect(2640, 1200, 1335, 375));
-    Command2->setFont(ui::gameFont(ui::kGothic, 9.0));
+    Command1 = ui::makeButton(area, QStringLiteral("Command1"), QStringLiteral("使う"),
+                              ui::twipsRect(120, 1200, 1335, 375), ui::gameFont(ui::kGothic, 9.0));
+    Command2 = ui::makeButton(area, QStringLiteral("Command2"), QStringLiteral("やめとく"),
+                              ui::twipsRect(2640, 1200, 1335, 375), ui::gameFont(ui::kGothic, 9.0));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(100);
+    Timer1 = ui::makeTimer(this, QStringLiteral("Timer1"), 100);
 
     connect(Timer1, &QTimer::timeout, this, &Form7::Timer1_Timer);
     connect(Command1, &QPushButton::clicked, this, &Form7::Command1_Click);

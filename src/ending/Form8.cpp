@@ -6,6 +6,7 @@
 #include "state/GameState.h"
 #include "ui/services/Random.h"
 #include "ui/services/TickClock.h"
+#include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Pictures.h"
 #include "ui/windows/Program.h"
@@ -18,18 +19,12 @@ namespace ending {
 
 namespace {
 
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
-
 // A label that takes the size of its text, as the title and the rank do.
 QLabel* makeAutoSizeLabel(QWidget* parent, const QString& caption, int left, int top) {
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText); // the rank's runs of spaces stay as they are
     label->setFont(ui::gameFont(ui::kGothic, 24, {.bold = true, .underline = true}));
-    setTextColour(label, QColor(255, 0, 0));
+    ui::setTextColour(label, QColor(255, 0, 0));
     label->move(ui::twips(left), ui::twips(top));
     label->adjustSize();
     return label;
@@ -78,10 +73,7 @@ Form8::Form8() {
     Image1->setPixmap(ui::picture(endingPicture, Image1->contentsRect().size()));
     Label1->raise();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(20);
+    Timer1 = ui::makeTimer(this, QStringLiteral("Timer1"), 20);
     connect(Timer1, &QTimer::timeout, this, &Form8::Timer1_Timer);
     Timer1->start();
 }
@@ -106,7 +98,7 @@ void Form8::Timer1_Timer() {
     if (!state::FrameGate(state::Module1(), ui::tickClock()))
         return;
     const FlashColour flash = NextFlashColour(ui::random());
-    setTextColour(Label1, QColor(flash.red, flash.green, flash.blue));
+    ui::setTextColour(Label1, QColor(flash.red, flash.green, flash.blue));
     Label2->setText(TypeFrame(typing));
     if (EndingOver(typing))
         ui::endProgramNow();

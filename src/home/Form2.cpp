@@ -12,6 +12,7 @@
 #include "ui/services/Random.h"
 #include "ui/services/SettingsStore.h"
 #include "ui/services/TickClock.h"
+#include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/KeyCodes.h"
 #include "ui/windows/Pictures.h"
@@ -178,13 +179,6 @@ QLabel* makeCaption(QWidget* parent, const QString& text, int left, int top) {
     return label;
 }
 
-QTimer* makeTimer(QObject* parent) {
-    auto* timer = new QTimer(parent);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(1);
-    return timer;
-}
-
 KeyTakingScrollBar* makeSelector(QWidget* parent, int minimum, int maximum) {
     auto* bar = new KeyTakingScrollBar(parent);
     bar->setRange(minimum, maximum);
@@ -264,9 +258,9 @@ Form2::Form2() {
 
     OLE1.onUpdated = [this](int argument) { OLE1_Updated(argument); };
 
-    Timer1 = makeTimer(this);
+    Timer1 = ui::makeTimer(this, QStringLiteral("Timer1"), 1);
     connect(Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
-    Timer2 = makeTimer(this);
+    Timer2 = ui::makeTimer(this, QStringLiteral("Timer2"), 1);
     connect(Timer2, &QTimer::timeout, this, &Form2::Timer2_Timer);
     Timer2->start();
 

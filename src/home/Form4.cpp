@@ -4,6 +4,7 @@
 #include "home/TrainingOrder.h"
 #include "state/GameState.h"
 #include "ui/services/MessageBox.h"
+#include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Twips.h"
 #include "ui/windows/WindowRegistry.h"
@@ -22,9 +23,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, double poin
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
     label->setFont(ui::gameFont(ui::kGothic, points, {.bold = bold}));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
+    ui::setTextColour(label, Qt::white);
     return label;
 }
 
@@ -59,14 +58,10 @@ Form4::Form4() {
     Label1[1] =
         makeLabel(area, QStringLiteral("日"), ui::twipsRect(1680, 1080, 375, 255), 11.25, true);
 
-    OK = new QPushButton(QStringLiteral("実施"), area);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->setGeometry(ui::twipsRect(2040, 720, 1335, 375));
-    OK->setFont(font);
-    NO = new QPushButton(QStringLiteral("取り消し"), area);
-    NO->setObjectName(QStringLiteral("NO"));
-    NO->setGeometry(ui::twipsRect(2040, 1200, 1335, 375));
-    NO->setFont(font);
+    OK = ui::makeButton(area, QStringLiteral("OK"), QStringLiteral("実施"),
+                        ui::twipsRect(2040, 720, 1335, 375), font);
+    NO = ui::makeButton(area, QStringLiteral("NO"), QStringLiteral("取り消し"),
+                        ui::twipsRect(2040, 1200, 1335, 375), font);
     for (QLabel* l : Label1)
         l->setFocusPolicy(Qt::NoFocus);
     connect(OK, &QPushButton::clicked, this, &Form4::OK_Click);

@@ -5,6 +5,7 @@
 #include "state/GameState.h"
 #include "ui/services/MessageBox.h"
 #include "ui/services/Numbers.h"
+#include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Twips.h"
 #include "ui/windows/WindowRegistry.h"
@@ -27,9 +28,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setFont(ui::gameFont(ui::kGothic, points, {.bold = bold}));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
+    ui::setTextColour(label, Qt::white);
     label->move(ui::twips(left), ui::twips(top));
     label->adjustSize(); // sized to its text; no background of its own
     return label;
@@ -103,20 +102,13 @@ Form6::Form6() {
     Text4->setReadOnly(true);
     Text4->setEnabled(false);
 
-    OK = new QPushButton(QStringLiteral("買う"), area);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->setGeometry(ui::twipsRect(120, 3000, 1335, 375));
-    OK->setFont(ui::gameFont(ui::kGothic, 9.75));
+    OK = ui::makeButton(area, QStringLiteral("OK"), QStringLiteral("買う"),
+                        ui::twipsRect(120, 3000, 1335, 375), ui::gameFont(ui::kGothic, 9.75));
     OK->setVisible(false);
-    NO = new QPushButton(QStringLiteral("帰る"), area);
-    NO->setObjectName(QStringLiteral("NO"));
-    NO->setGeometry(ui::twipsRect(1800, 3000, 1335, 375));
-    NO->setFont(ui::gameFont(ui::kGothic, 9.75));
+    NO = ui::makeButton(area, QStringLiteral("NO"), QStringLiteral("帰る"),
+                        ui::twipsRect(1800, 3000, 1335, 375), ui::gameFont(ui::kGothic, 9.75));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(1);
+    Timer1 = ui::makeTimer(this, QStringLiteral("Timer1"), 1);
 
     connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
     connect(NAIYO, &QComboBox::currentIndexChanged, this, &Form6::NAIYO_Change);

@@ -4,12 +4,13 @@
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
-#include "ui/windows/Fonts.h"
 #include "ui/services/MessageBox.h"
-#include "ui/windows/Pictures.h"
-#include "ui/windows/Program.h"
 #include "ui/services/SettingsStore.h"
 #include "ui/services/TextUnits.h"
+#include "ui/windows/Controls.h"
+#include "ui/windows/Fonts.h"
+#include "ui/windows/Pictures.h"
+#include "ui/windows/Program.h"
 #include "ui/windows/Twips.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -51,9 +52,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, co
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     if (color) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, *color);
-        label->setPalette(p);
+        ui::setTextColour(label, *color);
     }
     label->move(ui::twips(left), ui::twips(top));
     label->adjustSize(); // sized to its text
