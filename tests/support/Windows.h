@@ -3,11 +3,15 @@
 // Puts the window registry, the program-end flag and the game state back to a fresh run.
 
 #include "state/GameState.h"
+#include "state/NewGame.h"
+#include "support/Scripted.h"
+#include "ui/services/SettingsStore.h"
 #include "ui/windows/Program.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -43,5 +47,29 @@ inline void typeText(QWidget* widget, const QString& text) {
         QCoreApplication::sendEvent(widget, &release);
     }
 }
+
+} // namespace testing_support
+
+namespace testing_support {
+
+// A window test that starts from a new game, with the settings store in memory and the
+// message boxes scripted.
+struct NewGameWindowTest : ::testing::Test {
+    void SetUp() override {
+        freshRun();
+        previousStore = ui::installSettingsStore(&store);
+        state::GameState& game = state::Module1();
+        game.NewLine = QStringLiteral("\r\n");
+        state::SetUpNewGame(game, QString());
+    }
+    void TearDown() override {
+        freshRun();
+        ui::installSettingsStore(previousStore);
+    }
+
+    MemoryStore store;
+    ui::SettingsStore* previousStore = nullptr;
+    ScriptedMessageBox box;
+};
 
 } // namespace testing_support

@@ -35,18 +35,7 @@ void press(QWidget* widget, Key k) {
     QTest::keyClick(widget, k.key, k.modifiers);
 }
 
-struct BattleMenuTest : ::testing::Test {
-    void SetUp() override {
-        freshRun();
-        previousStore = ui::installSettingsStore(&store);
-        state::GameState& game = state::Module1();
-        game.NewLine = QStringLiteral("\r\n");
-        state::SetUpNewGame(game, QString());
-    }
-    void TearDown() override {
-        freshRun();
-        ui::installSettingsStore(previousStore);
-    }
+struct BattleMenuTest : NewGameWindowTest {
     battle::Form3* startBattle(int32_t opponent) {
         state::Module1().OpponentIndex = opponent;
         return ui::windows().show<battle::Form3>();
@@ -88,9 +77,6 @@ struct BattleMenuTest : ::testing::Test {
         EXPECT_EQ(screen->kabTop(), kPanelOutOfView);
     }
 
-    MemoryStore store;
-    ui::SettingsStore* previousStore = nullptr;
-    ScriptedMessageBox box;
     FakeClock clock;
 };
 

@@ -18,18 +18,7 @@ namespace {
 
 using namespace testing_support;
 
-struct BattleScreenTest : ::testing::Test {
-    void SetUp() override {
-        freshRun();
-        previousStore = ui::installSettingsStore(&store);
-        state::GameState& game = state::Module1();
-        game.NewLine = QStringLiteral("\r\n");
-        state::SetUpNewGame(game, QString());
-    }
-    void TearDown() override {
-        freshRun();
-        ui::installSettingsStore(previousStore);
-    }
+struct BattleScreenTest : NewGameWindowTest {
     battle::Form3* startBattle(int32_t opponent) {
         state::Module1().OpponentIndex = opponent;
         return ui::windows().show<battle::Form3>();
@@ -41,9 +30,6 @@ struct BattleScreenTest : ::testing::Test {
         settleEvents();
     }
 
-    MemoryStore store;
-    ui::SettingsStore* previousStore = nullptr;
-    ScriptedMessageBox box;
     FakeClock clock;
 };
 

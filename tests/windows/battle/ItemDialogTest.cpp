@@ -24,23 +24,16 @@ using namespace testing_support;
 
 // A paused battle against opponent 1 with the item dialog open over it, as the battle menu's
 // item strategy leaves it: the step timer off, the battle screen disabled.
-struct ItemDialogTest : ::testing::Test {
+struct ItemDialogTest : NewGameWindowTest {
     void SetUp() override {
-        freshRun();
-        previousStore = ui::installSettingsStore(&store);
+        NewGameWindowTest::SetUp();
         state::GameState& game = state::Module1();
-        game.NewLine = QStringLiteral("\r\n");
-        state::SetUpNewGame(game, QString());
         game.OpponentIndex = 1;
         screen = ui::windows().show<battle::Form3>();
         screen->Timer1->stop(); // past the talk
         screen->snk->stop();
         // The home screen the battle loaded stays hidden; its day clock is not under test here.
         ui::windows().find<home::Form2>()->Timer2->stop();
-    }
-    void TearDown() override {
-        freshRun();
-        ui::installSettingsStore(previousStore);
     }
     battle::Form7* openDialog() {
         battle::Form7* dialog = ui::windows().show<battle::Form7>();
@@ -58,9 +51,6 @@ struct ItemDialogTest : ::testing::Test {
         settleEvents();
     }
 
-    MemoryStore store;
-    ui::SettingsStore* previousStore = nullptr;
-    ScriptedMessageBox box;
     FakeClock clock;
     battle::Form3* screen = nullptr;
 };

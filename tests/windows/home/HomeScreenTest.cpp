@@ -36,17 +36,7 @@ QString shownText(const QString& status) {
     return plain;
 }
 
-struct HomeScreenTest : ::testing::Test {
-    void SetUp() override {
-        freshRun();
-        previousStore = ui::installSettingsStore(&store);
-        game().NewLine = u"\r\n"_qs;
-        state::SetUpNewGame(game(), QString());
-    }
-    void TearDown() override {
-        freshRun();
-        ui::installSettingsStore(previousStore);
-    }
+struct HomeScreenTest : NewGameWindowTest {
     static state::GameState& game() { return state::Module1(); }
 
     home::Form2* openHome() {
@@ -59,10 +49,6 @@ struct HomeScreenTest : ::testing::Test {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !home->Timer1->isActive(); }, 2000));
         settleEvents();
     }
-
-    MemoryStore store;
-    ui::SettingsStore* previousStore = nullptr;
-    ScriptedMessageBox box;
 };
 
 TEST_F(HomeScreenTest, ANewGameOpensOnThePlayersFaceAndStatus) {
