@@ -20,8 +20,9 @@ build: deps
 run: build
 	./$(BUILD_DIR)/verdal
 
+# The benchmarks are built here too (not run), so that they keep up with the code.
 test-build: deps
-	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DVERDAL_SANITIZE=ON -DVERDAL_BENCH=OFF
+	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DVERDAL_SANITIZE=ON -DVERDAL_BENCH=ON
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 
 test: test-build

@@ -42,7 +42,7 @@ class NullStore final : public ui::SettingsStore {
 public:
     std::optional<QString> read(const QString&) override { return std::nullopt; }
     void write(const QString&, const QString&) override {}
-    bool sync() override { return true; }
+    ui::SyncResult sync() override { return ui::SyncResult::Written; }
     QString location() const override { return QStringLiteral("nowhere"); }
 };
 
