@@ -41,6 +41,16 @@ TEST_F(BattleScreenTest, ReadingThePortraitLoadsTheHomeScreenHiddenAndTheSameOne
     EXPECT_FALSE(home->isVisible());
     EXPECT_FALSE(screen->HYO->pixmap().isNull());
 
+    // Its day clock runs on through the battle: ordered days pass while the soldiers fight.
+    state::GameState& game = state::Module1();
+    game.TrainingKind = 7;
+    game.TrainingDaysLeft = 2;
+    const int32_t dayBefore = game.DayCount;
+    for (int tick = 0; tick < 100; ++tick)
+        home->Timer2_Timer();
+    EXPECT_EQ(game.DayCount, dayBefore + 2);
+    EXPECT_EQ(game.TrainingDaysLeft, 0);
+
     battle::battleState().SideAlive[1] = 0;
     tickPastTheGate(screen);
 
