@@ -5,10 +5,15 @@
 #include "ui/windows/Pictures.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace ui {
+
+namespace {
+constexpr int kMinimumWidth = 240; // px: room for the title beside the window manager's buttons
+}
 
 MsgAnswer QtMessageBox::show(const QString& text, MsgButtons buttons, MsgIcon icon,
                              MsgDefault defaultButton) {
@@ -33,6 +38,10 @@ MsgAnswer QtMessageBox::show(const QString& text, MsgButtons buttons, MsgIcon ic
         box.setIcon(QMessageBox::Critical);
         break;
     }
+    // A short text makes a narrow box, whose title bar would cut the game's name short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(kMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     if (buttons == MsgButtons::Ok) {
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
