@@ -1,5 +1,6 @@
 #include "battle/BattleIntro.h"
 
+#include "state/FlashColour.h"
 #include "state/GameState.h"
 #include "ui/services/Numbers.h"
 #include "ui/services/Random.h"
@@ -7,15 +8,6 @@
 #include <algorithm>
 
 namespace battle {
-
-namespace {
-
-// A colour component from a draw: 0..254, since a draw is never 1.
-int32_t flashComponent(ui::Random& random) {
-    return ui::truncToInt32(static_cast<double>(random.next()) * 255.0);
-}
-
-} // namespace
 
 void BattleIntroTick(BattleState& battle, const state::GameState& game, ui::Random& random,
                      IntroControls& controls) {
@@ -27,10 +19,8 @@ void BattleIntroTick(BattleState& battle, const state::GameState& game, ui::Rand
         controls.setIntroInterval(kFlashInterval);
         controls.setFightVisible(true);
         battle.FightFlashTicks = ui::saturatingAdd(battle.FightFlashTicks, 1);
-        const int32_t red = flashComponent(random);
-        const int32_t green = flashComponent(random);
-        const int32_t blue = flashComponent(random);
-        controls.setFightColour(red, green, blue);
+        const state::FlashColour colour = state::NextFlashColour(random);
+        controls.setFightColour(colour.red, colour.green, colour.blue);
         if (battle.FightFlashTicks > kFlashTicks) {
             controls.stopIntroTimer();
             controls.setFightVisible(false);

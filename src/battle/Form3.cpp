@@ -257,11 +257,7 @@ void Form3::Form_KeyDown(int keyCode, int /*shift: not looked at*/) {
     if (keyCode != ui::kKeyNumpad0 && keyCode != ui::kKeyReturn)
         return;
     const bool opening = HANDAN->isHidden();
-    showFace(0);
-    snk->stop();
-    HANDAN->show();
-    showReport(0);
-    MOMIR->setText(kShowOpponent);
+    showMenuOf(0);
     sub1();
     if (opening)
         SENPO->setFocus(); // the strategy comes first
@@ -269,20 +265,17 @@ void Form3::Form_KeyDown(int keyCode, int /*shift: not looked at*/) {
 
 void Form3::IDO() {
     sub2();
-    if (MOMIR->text() == kShowOpponent) {
-        showFace(state::Module1().OpponentIndex);
-        snk->stop();
-        HANDAN->show();
-        showReport(1);
-        MOMIR->setText(kShowOwn);
-    } else {
-        showFace(0);
-        snk->stop();
-        HANDAN->show();
-        showReport(0);
-        MOMIR->setText(kShowOpponent);
-    }
+    showMenuOf(MOMIR->text() == kShowOpponent ? 1 : 0);
     sub1();
+}
+
+// The paused battle's menu with one side's face and report; the button then offers the other.
+void Form3::showMenuOf(int32_t side) {
+    showFace(side == 0 ? 0 : state::Module1().OpponentIndex);
+    snk->stop();
+    HANDAN->show();
+    showReport(side);
+    MOMIR->setText(side == 0 ? kShowOpponent : kShowOwn);
 }
 
 void Form3::MOMIR_Click() {

@@ -79,6 +79,7 @@ private:
     void startBattleTimer() override;
 
     void showReport(int32_t side);
+    void showMenuOf(int32_t side);
     void placeKab(int32_t top);
     void repaintField();
 

@@ -13,6 +13,7 @@
 #include "ui/services/TickClock.h"
 
 #include <QStringList>
+#include <array>
 #include <deque>
 #include <gtest/gtest.h>
 #include <vector>
@@ -61,6 +62,13 @@ private:
     std::function<void()> previous_;
 };
 
+// `count` draws of 0 (a screen effect's own), then the ones a test is about.
+inline std::vector<float> afterDraws(size_t count, const std::vector<float>& after) {
+    std::vector<float> d(count, 0.0f);
+    d.insert(d.end(), after.begin(), after.end());
+    return d;
+}
+
 inline constexpr int32_t kOuterWidth = 7680;  // 7560 + 120
 inline constexpr int32_t kOuterHeight = 5655; // 5280 + 375
 inline constexpr battle::OuterSize kOuter{kOuterWidth, kOuterHeight};
@@ -78,6 +86,17 @@ struct BattleTest : ::testing::Test {
         battle::SetUpBattle(battle, game, draws, kOuterHeight);
     }
     void step(ui::Random& random) { battle::BattleStep(battle, game, random, kOuter, box, exits); }
+
+    // The lives of a side's first three soldiers; a soldier with no life is hidden.
+    void setLives(int side, std::array<int32_t, 3> lives) {
+        for (int n = 0; n < 3; ++n) {
+            battle.SoldierHp[side][n] = lives[n];
+            battle.Soldiers[side][n].visible = lives[n] > 0;
+        }
+    }
+    std::array<int32_t, 3> lives(int side) const {
+        return {battle.SoldierHp[side][0], battle.SoldierHp[side][1], battle.SoldierHp[side][2]};
+    }
 
     state::GameState game;
     battle::BattleState battle;

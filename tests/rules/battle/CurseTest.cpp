@@ -35,15 +35,6 @@ struct CurseTest : battle_tests::BattleTest {
         battle.SideDef = {80, 70};
         battle.SideQui = {7, -5};
     }
-    void setLives(int side, std::array<int32_t, 3> lives) {
-        for (int n = 0; n < 3; ++n) {
-            battle.SoldierHp[side][n] = lives[n];
-            battle.Soldiers[side][n].visible = lives[n] > 0;
-        }
-    }
-    std::array<int32_t, 3> lives(int side) const {
-        return {battle.SoldierHp[side][0], battle.SoldierHp[side][1], battle.SoldierHp[side][2]};
-    }
     std::array<bool, 3> shown(int side) const {
         return {battle.Soldiers[side][0].visible, battle.Soldiers[side][1].visible,
                 battle.Soldiers[side][2].visible};
@@ -66,10 +57,8 @@ struct CurseRow {
     std::function<void(CurseTest&)> check;
 };
 
-std::vector<float> lightning(std::vector<float> after) {
-    std::vector<float> d(1113, 0.0f);
-    d.insert(d.end(), after.begin(), after.end());
-    return d;
+std::vector<float> lightning(const std::vector<float>& after) {
+    return battle_tests::afterDraws(1113, after);
 }
 
 std::vector<CurseRow> rows() {

@@ -32,15 +32,6 @@ struct ItemsTest : battle_tests::BattleTest {
         for (auto& slot : game.Inventory)
             slot = {};
     }
-    void setLives(int side, std::array<int32_t, 3> lives) {
-        for (int n = 0; n < 3; ++n) {
-            battle.SoldierHp[side][n] = lives[n];
-            battle.Soldiers[side][n].visible = lives[n] > 0;
-        }
-    }
-    std::array<int32_t, 3> lives(int side) const {
-        return {battle.SoldierHp[side][0], battle.SoldierHp[side][1], battle.SoldierHp[side][2]};
-    }
     void use(const QString& key, std::vector<float> draws = {}) {
         game.SelectedItem = key;
         testing_support::ScriptedRandom random(std::move(draws));
@@ -61,10 +52,8 @@ struct ItemRow {
     std::function<void(ItemsTest&)> check;
 };
 
-std::vector<float> bombDraws(std::vector<float> after) {
-    std::vector<float> d(25005, 0.0f);
-    d.insert(d.end(), after.begin(), after.end());
-    return d;
+std::vector<float> bombDraws(const std::vector<float>& after) {
+    return battle_tests::afterDraws(25005, after);
 }
 
 std::vector<ItemRow> rows() {

@@ -1,8 +1,8 @@
-#include "ending/TitleFlash.h"
+#include "state/FlashColour.h"
 
 #include "ui/services/Random.h"
 
-namespace ending {
+namespace state {
 
 namespace {
 int32_t component(ui::Random& random) {
@@ -18,4 +18,4 @@ FlashColour NextFlashColour(ui::Random& random) {
     return c;
 }
 
-} // namespace ending
+} // namespace state
