@@ -1,6 +1,7 @@
 #include "battle/BattleStep.h"
 
 #include "battle/BattleSetUp.h"
+#include "battle/SoldierFate.h"
 #include "state/FrameGate.h"
 #include "state/GameState.h"
 #include "ui/services/Beep.h"
@@ -34,17 +35,6 @@ bool validSoldier(int32_t n) {
 // A target number that no soldier can have counts as down, so the turn picks another.
 bool standing(const BattleState& battle, int32_t side, int32_t n) {
     return validSoldier(n) && battle.SoldierHp[side][n] >= 1;
-}
-
-// The re-target draw picks among 0..heisi-1 (soldier 0 alone for heisi 1 or less). If none of
-// those stands, no draw could ever find a target.
-bool drawableTargetStands(const BattleState& battle, int32_t side, int32_t heisi) {
-    const int32_t last = heisi <= 1 ? 0 : heisi - 1;
-    for (int32_t n = 0; n <= last; ++n) {
-        if (battle.SoldierHp[side][n] >= 1)
-            return true;
-    }
-    return false;
 }
 
 // One axis of the chase: `mine` runs at `theirs`, or snaps onto it when close enough.
@@ -94,7 +84,7 @@ void SoldierTurn(BattleState& battle, const state::GameState& game, ui::Random& 
 
     int32_t& target = battle.SoldierTarget[s][p];
     if (!standing(battle, e, target)) {
-        if (!drawableTargetStands(battle, e, enemyHeisi))
+        if (!DrawableTargetStands(battle, e, enemyHeisi))
             return; // the enemy's count says it still fights but nobody can be drawn
         do {
             target = ui::truncToInt32(static_cast<double>(random.next()) * enemyHeisi);
@@ -127,11 +117,7 @@ void SoldierTurn(BattleState& battle, const state::GameState& game, ui::Random& 
     int32_t& hp = battle.SoldierHp[e][t];
     if (damage != 0.0)
         hp = ui::roundHalfEven32(static_cast<double>(hp) - damage);
-    if (hp < 1) {
-        hp = 0;
-        b.visible = false;
-        battle.SideAlive[e] = ui::saturatingSub(battle.SideAlive[e], 1);
-    }
+    FallIfDown(battle, e, t, FallenLife::Zero);
 }
 
 void BattleStep(BattleState& battle, state::GameState& game, ui::Random& random, OuterSize outer,

@@ -2,6 +2,7 @@
 
 #include "battle/BattleSetUp.h"
 #include "battle/ScreenEffects.h"
+#include "battle/SoldierFate.h"
 #include "state/GameState.h"
 #include "ui/services/MessageBox.h"
 #include "ui/services/Numbers.h"
@@ -39,15 +40,6 @@ constexpr Announcement kAnnouncements[9] = {
     {u"！？", u"皆飛んでけー！"},
 };
 
-// A soldier that falls here is counted off its side and its picture hidden; its life stays
-// as computed until the item use brings it into range.
-void fellIfDown(BattleState& battle, int32_t side, int32_t n) {
-    if (battle.SoldierHp[side][n] <= 0) {
-        battle.SideAlive[side] = ui::saturatingSub(battle.SideAlive[side], 1);
-        battle.Soldiers[side][n].visible = false;
-    }
-}
-
 // A: every living fielded soldier of both sides loses up to 300.
 void vacuumCut(BattleState& battle, const state::GameState& game, ui::Random& random) {
     for (int32_t side = 0; side < kSides; ++side) {
@@ -58,7 +50,7 @@ void vacuumCut(BattleState& battle, const state::GameState& game, ui::Random& ra
                 continue;
             const float loss = 300.0f * random.next();
             hp = ui::roundHalfEven32(static_cast<double>(hp) - static_cast<double>(loss));
-            fellIfDown(battle, side, n);
+            FallIfDown(battle, side, n, FallenLife::AsStruck);
         }
     }
 }
@@ -85,7 +77,7 @@ void lightningStrike(BattleState& battle, const state::GameState& game, ui::Rand
             continue;
         const double u = random.next();
         hp = ui::roundHalfEven32(static_cast<double>(hp) - (400.0 * u + 800.0));
-        fellIfDown(battle, 1, n);
+        FallIfDown(battle, 1, n, FallenLife::AsStruck);
     }
 }
 
@@ -102,12 +94,9 @@ void fullRecovery(BattleState& battle, const state::GameState& game, ui::Random&
     for (int32_t side = 0; side < kSides; ++side) {
         const int32_t last = LastFieldedSoldier(game, side);
         for (int32_t n = 0; n <= last; ++n) {
-            int32_t& hp = battle.SoldierHp[side][n];
-            if (hp <= 0)
-                battle.SideAlive[side] = ui::saturatingAdd(battle.SideAlive[side], 1);
             const double u = random.next();
-            hp = ui::roundHalfEven32(500.0 * u + static_cast<double>(hp) + 2500.0);
-            battle.Soldiers[side][n].visible = true;
+            const double hp = battle.SoldierHp[side][n];
+            Revive(battle, side, n, ui::roundHalfEven32(500.0 * u + hp + 2500.0));
         }
     }
 }

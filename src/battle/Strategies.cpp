@@ -2,6 +2,7 @@
 
 #include "battle/BattleSetUp.h"
 #include "battle/BattleStep.h"
+#include "battle/SoldierFate.h"
 #include "state/GameState.h"
 #include "ui/services/MessageBox.h"
 #include "ui/services/Numbers.h"
@@ -18,17 +19,6 @@ int32_t lastOrderedSoldier(const BattleState& battle) {
     return std::min(battle.SideAlive[0], kLastSoldier);
 }
 
-// The search draws among 0..heisi-1 (soldier 0 alone for heisi 1 or less). If none of those
-// stands, no draw could ever end it.
-bool drawableEnemyStands(const BattleState& battle, int32_t heisi) {
-    const int32_t last = heisi <= 1 ? 0 : heisi - 1;
-    for (int32_t n = 0; n <= last; ++n) {
-        if (battle.SoldierHp[1][static_cast<size_t>(n)] > 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void StrategyLeaveItToThem(BattleState& battle, ui::Random& random) {
@@ -43,7 +33,7 @@ int32_t StrategyFocusOne(BattleState& battle, const state::GameState& game, ui::
     const int32_t heisi = SoldierCountLessOne(game, SideSlot(game, 1));
     int32_t t = 0;
     if (battle.SideAlive[1] >= 1 && battle.SoldierHp[1][0] <= 0 &&
-        drawableEnemyStands(battle, heisi)) {
+        DrawableTargetStands(battle, 1, heisi)) {
         while (battle.SideAlive[1] >= 1 && battle.SoldierHp[1][static_cast<size_t>(t)] <= 0) {
             const double u = random.next();
             t = ui::truncToInt32(u * heisi);
