@@ -2,31 +2,166 @@
 
 #include "battle/BattleSetUp.h"
 #include "battle/Curse.h"
+#include "battle/SoldierFate.h"
 #include "state/GameState.h"
 #include "state/ItemKey.h"
 #include "ui/services/MessageBox.h"
 #include "ui/services/Numbers.h"
 #include "ui/services/Random.h"
 
+#include <array>
+
 namespace battle {
 
 namespace {
 
-struct ItemRow {
-    char16_t kind;
-    int32_t potencyAt; // the character after the blank that follows the shop name
-    int32_t multiplier;
+// What one use works on. The player's last fielded soldier is read once, as the use begins.
+struct ItemUse {
+    BattleState& battle;
+    state::GameState& game;
+    ui::Random& random;
+    ui::MessageBox& box;
+    Drawing& drawing;
+    ItemHost& host;
+    double amount;
+    int32_t ownLast;
 };
 
-// In the order the use tests them.
+// A picture in the shape the table holds it; most of them draw no random numbers.
+using Picture = void (*)(Drawing&, EffectHost&, ui::Random&);
+template <void (*picture)(Drawing&, EffectHost&)>
+void withoutDraws(Drawing& drawing, EffectHost& host, ui::Random&) {
+    picture(drawing, host);
+}
+
+// The box that tells what the item did: the opponent's name where it leads, the text before
+// the amount, the amount in whole numbers, the text after it and, where there is one, a second
+// line.
+struct ItemMessage {
+    bool opponentFirst;
+    const char16_t* before;
+    const char16_t* after;
+    const char16_t* secondLine;
+};
+
+struct ItemRow {
+    char16_t kind;
+    int32_t potencyAt;               // the character after the blank that follows the shop name
+    int32_t multiplier;              // 0 for a kind with no amount of its own
+    std::array<Picture, 3> pictures; // drawn in this order before the effect
+    void (*effect)(ItemUse&);
+    ItemMessage message; // none where `before` is null: the effect tells its own
+};
+
+// Adds the whole-numbered amount to a life, saturating.
+int32_t gained(int32_t hp, double amount) {
+    return ui::roundHalfEven32(static_cast<double>(hp) + amount);
+}
+
+// Every living own soldier gains the amount; the fallen stay down.
+void healTheLiving(ItemUse& use) {
+    for (int32_t n = 0; n <= use.ownLast; ++n) {
+        int32_t& hp = use.battle.SoldierHp[0][n];
+        if (hp > 0)
+            hp = gained(hp, use.amount);
+    }
+}
+
+// One draw per own soldier; a fallen one (life exactly 0) whose draw gives 1 of 0..4 rises
+// with the amount.
+void reviveTheLucky(ItemUse& use) {
+    for (int32_t n = 0; n <= use.ownLast; ++n) {
+        const float r = use.random.next();
+        const int32_t hp = use.battle.SoldierHp[0][n];
+        if (ui::truncToInt32(r * 5.0f) == 1 && hp == 0)
+            Revive(use.battle, 0, n, gained(hp, use.amount));
+    }
+    use.host.picturesChanged();
+}
+
+// Every own soldier, living or fallen, gains the amount and stands.
+void reviveAll(ItemUse& use) {
+    for (int32_t n = 0; n <= use.ownLast; ++n)
+        Revive(use.battle, 0, n, gained(use.battle.SoldierHp[0][n], use.amount));
+    use.host.picturesChanged();
+}
+
+// One value of the player's side up by the amount, another down by a third of it.
+using SideValues = std::array<int32_t, kSides> BattleState::*;
+template <SideValues raised, SideValues lowered> void trade(ItemUse& use) {
+    int32_t& up = (use.battle.*raised)[0];
+    up = ui::roundHalfEven32(static_cast<double>(up) + use.amount);
+    int32_t& down = (use.battle.*lowered)[0];
+    down = ui::roundHalfEven32(static_cast<double>(down) - use.amount / 3.0);
+}
+
+// Every living enemy loses up to the amount, one draw each; the fallen keep their life as
+// struck until the use brings it into range.
+void blast(ItemUse& use) {
+    const int32_t enemyLast = LastFieldedSoldier(use.game, 1);
+    for (int32_t n = 0; n <= enemyLast; ++n) {
+        int32_t& hp = use.battle.SoldierHp[1][n];
+        if (hp <= 0)
+            continue;
+        const double r = use.random.next();
+        hp = ui::roundHalfEven32(static_cast<double>(hp) - use.amount * r);
+        FallIfDown(use.battle, 1, n, FallenLife::AsStruck);
+    }
+    use.host.picturesChanged();
+}
+
+void curse(ItemUse& use) {
+    NOROI(use.battle, use.game, use.random, use.box, use.drawing, use.host);
+}
+
 constexpr ItemRow kItems[] = {
-    {u'ラ', 8, 600},  // ライフガード
-    {u'ナ', 8, 300},  // ナースコール
-    {u'ゴ', 8, 1000}, // ゴッドボイス
-    {u'プ', 7, 20},   // プロテイン
-    {u'鋼', 8, 20},   // 鋼鉄の首飾り
-    {u'ク', 8, 20},   // クイックラン
-    {u'爆', 4, 300},  // 爆弾
+    // ライフガード
+    {u'ラ',
+     8,
+     600,
+     {withoutDraws<act2>},
+     healTheLiving,
+     {false, u"あなたの兵士はＨＰが", u"回復した！", nullptr}},
+    // ナースコール
+    {u'ナ',
+     8,
+     300,
+     {withoutDraws<ACT4>},
+     reviveTheLucky,
+     {false, u"運のいい力尽きた兵士はＨＰが", u"回復した！", nullptr}},
+    // ゴッドボイス
+    {u'ゴ',
+     8,
+     1000,
+     {withoutDraws<act2>, withoutDraws<ACT3>, withoutDraws<ACT4>},
+     reviveAll,
+     {false, u"あなたのすべての兵士はＨＰが", u"回復した！", nullptr}},
+    // プロテイン
+    {u'プ',
+     7,
+     20,
+     {withoutDraws<ACT5>},
+     trade<&BattleState::SideOfe, &BattleState::SideDef>,
+     {false, u"兵士は攻撃力が", u"増加した！", u"が、自信過剰になり多少防御力が落ちた！"}},
+    // 鋼鉄の首飾り
+    {u'鋼',
+     8,
+     20,
+     {withoutDraws<act6>},
+     trade<&BattleState::SideDef, &BattleState::SideQui>,
+     {false, u"兵士は防御力が", u"増加した！", u"が、重いため多少決断力が鈍った！"}},
+    // クイックラン
+    {u'ク',
+     8,
+     20,
+     {withoutDraws<ACT7>},
+     trade<&BattleState::SideQui, &BattleState::SideOfe>,
+     {false, u"兵士は決断力が", u"増加した！",
+      u"が、薬物使用してラリッてるため多少攻撃力が下がった！"}},
+    // 爆弾
+    {u'爆', 4, 300, {act1}, blast, {true, u"兵士は爆風を受け約", u"ダメージ！", nullptr}},
+    // 呪いの笑い袋: its outcome tells its own boxes
+    {u'呪', 0, 0, {}, curse, {false, nullptr, nullptr, nullptr}},
 };
 
 const ItemRow* rowOf(const QString& kind) {
@@ -35,6 +170,17 @@ const ItemRow* rowOf(const QString& kind) {
             return &row;
     }
     return nullptr;
+}
+
+QString messageText(const ItemMessage& message, const ItemUse& use) {
+    QString text;
+    if (message.opponentFirst)
+        text += use.game.CountryTable[static_cast<size_t>(SideSlot(use.game, 1))].name;
+    text += QString::fromUtf16(message.before) + ui::decimalText(ui::roundHalfEven32(use.amount)) +
+            QString::fromUtf16(message.after);
+    if (message.secondLine != nullptr)
+        text += use.game.NewLine + QString::fromUtf16(message.secondLine);
+    return text;
 }
 
 // Marks the battle busy for as long as one use runs.
@@ -48,27 +194,6 @@ public:
 private:
     BattleState& battle_;
 };
-
-int32_t& sideValue(BattleState& battle, QChar which) {
-    if (which == u'O')
-        return battle.SideOfe[0];
-    if (which == u'D')
-        return battle.SideDef[0];
-    return battle.SideQui[0];
-}
-
-// One value of the player's side up by the amount, another down by a third of it.
-void trade(BattleState& battle, QChar raised, QChar lowered, double amount) {
-    int32_t& up = sideValue(battle, raised);
-    up = ui::roundHalfEven32(static_cast<double>(up) + amount);
-    int32_t& down = sideValue(battle, lowered);
-    down = ui::roundHalfEven32(static_cast<double>(down) - amount / 3.0);
-}
-
-// Adds the whole-numbered amount to a life, saturating.
-void gain(int32_t& hp, double amount) {
-    hp = ui::roundHalfEven32(static_cast<double>(hp) + amount);
-}
 
 } // namespace
 
@@ -92,80 +217,18 @@ void SIYOU(BattleState& battle, state::GameState& game, ui::Random& random, ui::
     const BusyWhileInUse busy(battle);
     // Read once: the dialog's timer goes on copying the list inside the boxes below.
     const QString used = game.SelectedItem;
-    const QString k = state::ItemKind(used);
-    const double amount = EffectAmount(used);
-    const QString digits = ui::decimalText(ui::roundHalfEven32(amount));
-    const QString& nl = game.NewLine;
-    const int32_t ownLast = LastFieldedSoldier(game, 0);
-
-    if (k == u"ラ") {
-        act2(drawing, host);
-        for (int32_t n = 0; n <= ownLast; ++n) {
-            if (battle.SoldierHp[0][n] > 0)
-                gain(battle.SoldierHp[0][n], amount);
+    const ItemRow* row = rowOf(state::ItemKind(used));
+    if (row != nullptr) {
+        const double amount = EffectAmount(used);
+        ItemUse use{battle, game, random, box, drawing, host, amount, LastFieldedSoldier(game, 0)};
+        for (const Picture picture : row->pictures) {
+            if (picture != nullptr)
+                picture(drawing, host, random);
         }
-        box.tell(QStringLiteral("あなたの兵士はＨＰが") + digits + QStringLiteral("回復した！"));
-    } else if (k == u"ナ") {
-        ACT4(drawing, host);
-        for (int32_t n = 0; n <= ownLast; ++n) {
-            const float r = random.next();
-            if (ui::truncToInt32(r * 5.0f) == 1 && battle.SoldierHp[0][n] == 0) {
-                gain(battle.SoldierHp[0][n], amount);
-                battle.SideAlive[0] = ui::saturatingAdd(battle.SideAlive[0], 1);
-                battle.Soldiers[0][n].visible = true;
-            }
-        }
-        host.picturesChanged();
-        box.tell(QStringLiteral("運のいい力尽きた兵士はＨＰが") + digits +
-                 QStringLiteral("回復した！"));
-    } else if (k == u"ゴ") {
-        act2(drawing, host);
-        ACT3(drawing, host);
-        ACT4(drawing, host);
-        for (int32_t n = 0; n <= ownLast; ++n) {
-            if (battle.SoldierHp[0][n] < 1)
-                battle.SideAlive[0] = ui::saturatingAdd(battle.SideAlive[0], 1);
-            gain(battle.SoldierHp[0][n], amount);
-            battle.Soldiers[0][n].visible = true;
-        }
-        host.picturesChanged();
-        box.tell(QStringLiteral("あなたのすべての兵士はＨＰが") + digits +
-                 QStringLiteral("回復した！"));
-    } else if (k == u"プ") {
-        ACT5(drawing, host);
-        trade(battle, u'O', u'D', amount);
-        box.tell(QStringLiteral("兵士は攻撃力が") + digits + QStringLiteral("増加した！") + nl +
-                 QStringLiteral("が、自信過剰になり多少防御力が落ちた！"));
-    } else if (k == u"鋼") {
-        act6(drawing, host);
-        trade(battle, u'D', u'Q', amount);
-        box.tell(QStringLiteral("兵士は防御力が") + digits + QStringLiteral("増加した！") + nl +
-                 QStringLiteral("が、重いため多少決断力が鈍った！"));
-    } else if (k == u"ク") {
-        ACT7(drawing, host);
-        trade(battle, u'Q', u'O', amount);
-        box.tell(QStringLiteral("兵士は決断力が") + digits + QStringLiteral("増加した！") + nl +
-                 QStringLiteral("が、薬物使用してラリッてるため多少攻撃力が下がった！"));
-    } else if (k == u"爆") {
-        act1(drawing, host, random);
-        const int32_t enemyLast = LastFieldedSoldier(game, 1);
-        for (int32_t n = 0; n <= enemyLast; ++n) {
-            int32_t& hp = battle.SoldierHp[1][n];
-            if (hp <= 0)
-                continue;
-            const double r = random.next();
-            hp = ui::roundHalfEven32(static_cast<double>(hp) - amount * r);
-            if (hp < 1) {
-                battle.SideAlive[1] = ui::saturatingSub(battle.SideAlive[1], 1);
-                battle.Soldiers[1][n].visible = false;
-            }
-        }
-        host.picturesChanged();
-        box.tell(game.CountryTable[static_cast<size_t>(SideSlot(game, 1))].name +
-                 QStringLiteral("兵士は爆風を受け約") + digits + QStringLiteral("ダメージ！"));
+        row->effect(use);
+        if (row->message.before != nullptr)
+            box.tell(messageText(row->message, use));
     }
-    if (k == u"呪")
-        NOROI(battle, game, random, box, drawing, host);
 
     ItemUpkeep(game, used);
     HpClamp(battle, game);
