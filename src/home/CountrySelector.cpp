@@ -1,17 +1,13 @@
 #include "home/CountrySelector.h"
 
 #include "state/GameState.h"
+#include "ui/services/KeyCodes.h"
 #include "ui/services/MessageBox.h"
 #include "ui/services/Numbers.h"
 
 #include <QString>
 
 namespace home {
-
-namespace {
-constexpr int kKeyLeft = 37; // the arrow keys run from 37 to 40
-constexpr int kKeyDown = 40;
-} // namespace
 
 int32_t SelectorMaximum(const state::GameState& game) {
     int beaten = 0;
@@ -23,7 +19,7 @@ int32_t SelectorMaximum(const state::GameState& game) {
 
 StatusStep StepShownCountry(int32_t shown, int keyCode, int32_t maximum) {
     StatusStep step{shown, false};
-    if (keyCode < kKeyLeft || keyCode > kKeyDown) {
+    if (keyCode < ui::kKeyLeft || keyCode > ui::kKeyDown) {
         step.shown = ui::saturatingAdd(shown, 1);
         step.refresh = true;
     }
