@@ -1,6 +1,5 @@
 #include "battle/BattleIntro.h"
 
-#include "state/FlashColour.h"
 #include "state/GameState.h"
 #include "ui/services/Numbers.h"
 #include "ui/services/Random.h"
@@ -19,8 +18,7 @@ void BattleIntroTick(BattleState& battle, const state::GameState& game, ui::Rand
         controls.setIntroInterval(kFlashInterval);
         controls.setFightVisible(true);
         battle.FightFlashTicks = ui::saturatingAdd(battle.FightFlashTicks, 1);
-        const state::FlashColour colour = state::NextFlashColour(random);
-        controls.setFightColour(colour.red, colour.green, colour.blue);
+        controls.setFightColour(state::NextFlashColour(random));
         if (battle.FightFlashTicks > kFlashTicks) {
             controls.stopIntroTimer();
             controls.setFightVisible(false);

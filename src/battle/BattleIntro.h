@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/BattleState.h"
+#include "state/Colour.h"
 
 #include <QString>
 #include <functional>
@@ -25,7 +26,7 @@ public:
     virtual void showFace(int32_t slot) = 0;        // HYO takes KAO(slot)
     virtual void setIntroInterval(int32_t ms) = 0;  // Timer1
     virtual void setFightVisible(bool visible) = 0; // FIGHT
-    virtual void setFightColour(int32_t red, int32_t green, int32_t blue) = 0;
+    virtual void setFightColour(state::Colour colour) = 0;
     virtual void stopIntroTimer() = 0;   // Timer1 off
     virtual void startBattleTimer() = 0; // snk on
 };

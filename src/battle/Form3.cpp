@@ -364,8 +364,8 @@ void Form3::setFightVisible(bool visible) {
     FIGHT->setVisible(visible);
 }
 
-void Form3::setFightColour(int32_t red, int32_t green, int32_t blue) {
-    ui::setTextColour(FIGHT, QColor(red, green, blue));
+void Form3::setFightColour(state::Colour colour) {
+    ui::setTextColour(FIGHT, QColor(colour.red, colour.green, colour.blue));
 }
 
 void Form3::stopIntroTimer() {

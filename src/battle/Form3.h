@@ -74,7 +74,7 @@ private:
     void showFace(int32_t slot) override;
     void setIntroInterval(int32_t ms) override;
     void setFightVisible(bool visible) override;
-    void setFightColour(int32_t red, int32_t green, int32_t blue) override;
+    void setFightColour(state::Colour colour) override;
     void stopIntroTimer() override;
     void startBattleTimer() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/BattleState.h"
+#include "state/Colour.h"
 
 #include <cstdint>
 
@@ -10,13 +11,8 @@ class Random;
 
 namespace battle {
 
-struct Colour {
-    int32_t red = 0;
-    int32_t green = 0;
-    int32_t blue = 0;
-
-    bool operator==(const Colour&) const = default;
-};
+// The effects draw in the rules' one colour type.
+using state::Colour;
 
 // The battle window's drawing that shows at once: every element reaches the screen as soon
 // as it is drawn, over the field, the soldiers and the banners. Places are twips in the

@@ -1,7 +1,7 @@
 #include "ending/Form8.h"
 
 #include "ending/Rank.h"
-#include "state/FlashColour.h"
+#include "state/Colour.h"
 #include "state/FrameGate.h"
 #include "state/GameState.h"
 #include "ui/services/Random.h"
@@ -97,7 +97,7 @@ void Form8::RNK() {
 void Form8::Timer1_Timer() {
     if (!state::FrameGate(state::Module1(), ui::tickClock()))
         return;
-    const state::FlashColour flash = state::NextFlashColour(ui::random());
+    const state::Colour flash = state::NextFlashColour(ui::random());
     ui::setTextColour(Label1, QColor(flash.red, flash.green, flash.blue));
     Label2->setText(TypeFrame(typing));
     if (EndingOver(typing))

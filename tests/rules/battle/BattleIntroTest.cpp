@@ -23,7 +23,7 @@ public:
         fightShown += visible ? 1 : 0;
         log << (visible ? QStringLiteral("fight on") : QStringLiteral("fight off"));
     }
-    void setFightColour(int32_t r, int32_t g, int32_t b) override { colours.push_back({r, g, b}); }
+    void setFightColour(state::Colour colour) override { colours.push_back(colour); }
     void stopIntroTimer() override {
         introRunning = false;
         log << QStringLiteral("Timer1 off");
@@ -36,7 +36,7 @@ public:
     bool fightVisible = false;
     int fightShown = 0;
     bool introRunning = true;
-    std::vector<std::array<int32_t, 3>> colours;
+    std::vector<state::Colour> colours;
 };
 
 struct IntroTest : BattleTest {
@@ -87,7 +87,7 @@ TEST_F(IntroTest, SlotElevenTypesIn31And59TicksThenFlashes51) {
     EXPECT_EQ(battle.FightFlashTicks, 51);
     EXPECT_EQ(controls.interval, 100);
     ASSERT_EQ(controls.colours.size(), 51u);
-    EXPECT_EQ(controls.colours.back(), (std::array<int32_t, 3>{254, 254, 254}));
+    EXPECT_EQ(controls.colours.back(), (state::Colour{254, 254, 254}));
     EXPECT_EQ(controls.log,
               (QStringList{u"fight on"_qs, u"Timer1 off"_qs, u"fight off"_qs, u"snk on"_qs}));
     EXPECT_EQ(controls.fightShown, 51);
@@ -102,7 +102,7 @@ TEST_F(IntroTest, FlashColoursTakeThreeDrawsInOrder) {
     draws.add(0.25f);
     battle::BattleIntroTick(battle, game, draws, controls);
     ASSERT_EQ(controls.colours.size(), 1u);
-    EXPECT_EQ(controls.colours[0], (std::array<int32_t, 3>{127, 0, 63}));
+    EXPECT_EQ(controls.colours[0], (state::Colour{127, 0, 63}));
     EXPECT_EQ(draws.drawn, 3);
 }
 

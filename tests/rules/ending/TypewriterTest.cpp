@@ -1,6 +1,6 @@
 #include "ending/Typewriter.h"
 #include "ending/EndingLines.h"
-#include "state/FlashColour.h"
+#include "state/Colour.h"
 #include "support/Scripted.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +93,7 @@ TEST(Typewriter, TheEndingFrameKeepsTheLastLine) {
 
 TEST(TitleFlash, ComponentsAreTheIntegerPartsOf255TimesThreeDrawsInOrder) {
     testing_support::ScriptedRandom draws({0.0f, 0.5f, 1.0f - 1.0f / 16777216.0f});
-    const state::FlashColour c = state::NextFlashColour(ui::random());
+    const state::Colour c = state::NextFlashColour(ui::random());
     EXPECT_EQ(c.red, 0);
     EXPECT_EQ(c.green, 127);
     EXPECT_EQ(c.blue, 254); // never 255

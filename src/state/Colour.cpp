@@ -1,4 +1,4 @@
-#include "state/FlashColour.h"
+#include "state/Colour.h"
 
 #include "ui/services/Random.h"
 
@@ -10,8 +10,8 @@ int32_t component(ui::Random& random) {
 }
 } // namespace
 
-FlashColour NextFlashColour(ui::Random& random) {
-    FlashColour c;
+Colour NextFlashColour(ui::Random& random) {
+    Colour c;
     c.red = component(random);
     c.green = component(random);
     c.blue = component(random);
