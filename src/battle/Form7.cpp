@@ -118,7 +118,7 @@ Form7::Form7() {
     ITE->setObjectName(QStringLiteral("ITE"));
     ITE->setGeometry(ui::twipsRect(2640, 120, 1215, 285));
     ITE->setFont(ui::gameFont(ui::kGothic, 9.75));
-    ITE->setMaxLength(10);
+    ui::limitTyping(ITE, 10);
     ITE->setEnabled(false);
 
     AITEM = new QComboBox(area);

@@ -201,6 +201,11 @@ Form2::Form2() {
     for (int k = 0; k < static_cast<int>(KAO.size()); ++k)
         ui::prefetchPicture(ui::faceName(k), faceSize);
 
+    // The timers come first: the controls' handlers start them. Their own handlers read the
+    // controls, so they are connected here but the day clock starts only once all is built.
+    Timer1 = ui::makeTimer(this, QStringLiteral("Timer1"), 1);
+    Timer2 = ui::makeTimer(this, QStringLiteral("Timer2"), 1);
+
     MY = new QFrame(area);
     MY->setObjectName(QStringLiteral("MY"));
     MY->setGeometry(ui::twipsRect(0, 0, 6255, 2175));
@@ -258,12 +263,6 @@ Form2::Form2() {
 
     OLE1.onUpdated = [this](int argument) { OLE1_Updated(argument); };
 
-    Timer1 = ui::makeTimer(this, QStringLiteral("Timer1"), 1);
-    connect(Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
-    Timer2 = ui::makeTimer(this, QStringLiteral("Timer2"), 1);
-    connect(Timer2, &QTimer::timeout, this, &Form2::Timer2_Timer);
-    Timer2->start();
-
     N0 = menuBar()->addMenu(QStringLiteral("メニュー"));
     N1 = N0->addAction(QStringLiteral("命令"));
     N1->setShortcut(QKeySequence(Qt::Key_F1));
@@ -299,6 +298,10 @@ Form2::Form2() {
         face->hide();
         KAO[static_cast<size_t>(k)] = face;
     }
+
+    connect(Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &Form2::Timer2_Timer);
+    Timer2->start();
 }
 
 void Form2::Form_Load() {
@@ -312,6 +315,8 @@ void Form2::Form_Load() {
 }
 
 void Form2::Form_Unload() {
+    if (savedForClosing_)
+        return; // the close box saved before it let the window go
     state::SaveGame(state::Module1(), ui::settingsStore(), ui::messageBox());
 }
 
@@ -404,7 +409,10 @@ void Form2::N3_Click() {
 }
 
 void Form2::N6_Click() {
-    state::SaveGame(state::Module1(), ui::settingsStore(), ui::messageBox());
+    // A save that failed leaves the choice to the player: quitting then loses every day and
+    // every purchase since the last good one.
+    if (!state::SaveBeforeQuitting(state::Module1(), ui::settingsStore(), ui::messageBox()))
+        return;
     ui::endProgramNow();
 }
 
@@ -425,10 +433,20 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 
 void Form2::closeEvent(QCloseEvent* event) {
     // Behind the training-order dialog the window takes no input, its close box included.
-    if (!isEnabled()) {
+    if (!isEnabled() || ui::programEnded()) {
         event->ignore();
         return;
     }
+    // Closing the home screen ends the game, so it saves first, while the window is still
+    // loaded: when the save fails and the player would rather stay, nothing has gone. The
+    // unload then saves no second time. Leaving for the shop, a battle or the ending saves
+    // in the unload, as before.
+    if (!state::SaveBeforeQuitting(state::Module1(), ui::settingsStore(), ui::messageBox()) ||
+        ui::windows().find<Form2>() != this) {
+        event->ignore();
+        return;
+    }
+    savedForClosing_ = true;
     GameWindow::closeEvent(event);
 }
 

@@ -85,6 +85,7 @@ private:
     int32_t shownDay_ = 0;
     bool labelsWritten_ = false;
     QString statusText_;
+    bool savedForClosing_ = false;
 };
 
 } // namespace home

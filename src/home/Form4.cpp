@@ -54,7 +54,7 @@ Form4::Form4() {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(ui::twipsRect(120, 1080, 1455, 285));
     Text1->setFont(font);
-    Text1->setMaxLength(6);
+    ui::limitTyping(Text1, 6);
     Label1[1] =
         makeLabel(area, QStringLiteral("日"), ui::twipsRect(1680, 1080, 375, 255), 11.25, true);
 

@@ -76,7 +76,7 @@ Form6::Form6() {
                           120, 720, 9.75, false);
     Text2 = makeBox(area, QStringLiteral("Text2"), QStringLiteral("1"),
                     ui::twipsRect(2160, 720, 255, 285), Qt::AlignHCenter);
-    Text2->setMaxLength(1);
+    ui::limitTyping(Text2, 1);
     Label1[3] =
         makeLabel(area, QStringLiteral("Label1_3"), QStringLiteral("倍"), 2520, 720, 11.25, true);
 
@@ -84,7 +84,7 @@ Form6::Form6() {
                           1080, 9.75, false);
     Text1 = makeBox(area, QStringLiteral("Text1"), QStringLiteral("0"),
                     ui::twipsRect(1560, 1080, 495, 285), Qt::AlignHCenter);
-    Text1->setMaxLength(3);
+    ui::limitTyping(Text1, 3);
     Label1[1] =
         makeLabel(area, QStringLiteral("Label1_1"), QStringLiteral("個"), 2160, 1080, 11.25, true);
 

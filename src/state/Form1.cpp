@@ -128,9 +128,20 @@ void Form1::N1_Click() {
 
 void Form1::N2_Click() {
     // The typed name plays no part: the country is named as it was saved.
-    if (LoadGame(Module1(), ui::settingsStore()) == LoadResult::NoSavedGame) {
+    ui::SettingsStore& store = ui::settingsStore();
+    switch (LoadGame(Module1(), store)) {
+    case LoadResult::Loaded:
+        break;
+    case LoadResult::NoSavedGame:
         ui::messageBox().tell(QStringLiteral("続きの記録がありません。") + Module1().NewLine +
                                   QStringLiteral("「はじめから」を選んで下さい。"),
+                              ui::MsgIcon::Exclamation);
+        return;
+    case LoadResult::Unreadable:
+        // The record is there, so it is not the player's to start over on: say what stands
+        // in the way, and start nothing.
+        ui::messageBox().tell(QStringLiteral("記録ファイルを読めませんでした。") +
+                                  Module1().NewLine + StoreFailureDetail(Module1(), store),
                               ui::MsgIcon::Exclamation);
         return;
     }

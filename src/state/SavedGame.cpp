@@ -66,18 +66,36 @@ bool SaveGame(const GameState& game, ui::SettingsStore& store, ui::MessageBox& b
         box.tell(QStringLiteral("記録ファイルが壊れていて、その写しを作れませんでした。") +
                      game.NewLine +
                      QStringLiteral("元のファイルはそのまま残し、今回の記録は保存していません。") +
-                     game.NewLine + store.location(),
+                     game.NewLine + StoreFailureDetail(game, store),
                  ui::MsgIcon::Exclamation);
         return false;
     case ui::SyncResult::NotWritten:
         break;
     }
-    box.tell(QStringLiteral("記録を保存できませんでした。") + game.NewLine + store.location(),
+    box.tell(QStringLiteral("記録を保存できませんでした。") + game.NewLine +
+                 StoreFailureDetail(game, store),
              ui::MsgIcon::Exclamation);
     return false;
 }
 
+bool SaveBeforeQuitting(const GameState& game, ui::SettingsStore& store, ui::MessageBox& box) {
+    if (SaveGame(game, store, box))
+        return true;
+    // Everything since the last good save would go: staying is the safe answer.
+    return box.ask(QStringLiteral("記録を保存できないまま終了しますか？"), ui::MsgIcon::Question,
+                   ui::MsgDefault::Second);
+}
+
+QString StoreFailureDetail(const GameState& game, const ui::SettingsStore& store) {
+    const QString reason = store.lastError();
+    return reason.isEmpty() ? store.location() : store.location() + game.NewLine + reason;
+}
+
 LoadResult LoadGame(GameState& game, ui::SettingsStore& store) {
+    // A file that is there but cannot be read is not the same as no saved game: the player
+    // hears of it, and nothing is loaded from a read that may have stopped half way.
+    if (!store.readable())
+        return LoadResult::Unreadable;
     GameState loaded = game;
     int found = 0;
     forEachSavedValue(loaded, [&](const QString& key, auto& value) {

@@ -66,11 +66,13 @@ public:
         return syncResult;
     }
     QString location() const override { return QStringLiteral("memory"); }
+    QString lastError() const override { return error; }
 
     std::map<QString, QString> values;
     std::vector<QString> writes;
     int syncs = 0;
     ui::SyncResult syncResult = ui::SyncResult::Written;
+    QString error; // the reason it gives for its last failure
 };
 
 // Draws exactly the numbers a test lists, in order, and counts them; past the list it

@@ -2,6 +2,8 @@
 
 // The real settings store lives in the test run's private XDG_CONFIG_HOME (see TestMain).
 
+#include "ui/services/SettingsStore.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -13,9 +15,9 @@
 
 namespace testing_support {
 
+// Worked out as the store does: QSettings would open whatever stands there, a FIFO included.
 inline QString storeFilePath() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("verdal"))
-        .fileName();
+    return ui::settingsFilePath();
 }
 
 // Starts a test with no saved game at all, and nothing the store keeps beside it (the damaged
@@ -44,9 +46,10 @@ inline void writeStoreFile(const QByteArray& contents) {
         f.write(contents);
 }
 
+// The bytes of a regular file; nothing for anything else, which might never answer a read.
 inline QByteArray readFile(const QString& path) {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 inline QByteArray readStoreFile() {

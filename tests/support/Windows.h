@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -24,6 +25,12 @@ inline void freshRun() {
     ui::windows().destroyAll();
     settleEvents();
     ui::resetProgramEnded();
+    // A program end asks Qt to leave its event loop. With no loop running, Qt keeps that
+    // request, and every loop started after it (a real message box's, a test's wait) would
+    // return at once, in every later test of the process. Running the application's own loop
+    // for a moment takes the request back.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     state::Module1().resetToStartOfRun();
 }
 

@@ -6,12 +6,14 @@
 #include <QLockFile>
 #include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <signal.h>
@@ -25,6 +27,25 @@ namespace {
 
 QString sectionKey(const QString& key) {
     return QStringLiteral("morvane/") + key;
+}
+
+// The system's words for an error number, in the player's language where the system has it.
+QString systemReason(int error) {
+    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What the store says of a FIFO, a device or a socket in a place where it wants a file.
+const QString kNotARegularFile = QStringLiteral("通常のファイルではありません。");
+const QString kLockHeld = QStringLiteral("ほかのプログラムが記録ファイルを使っています。");
+
+QString named(const QString& path, const QString& reason) {
+    return reason.isEmpty() ? QString() : path + QStringLiteral(": ") + reason;
+}
+
+// Something that is there and is not a regular file (a link counts as what it points to).
+bool standsOddly(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 // What a settings file holds, as QSettings reads it.
@@ -43,17 +64,27 @@ public:
     // In the temporary folder, or, should that be unusable, beside the store file.
     explicit Scratch(const QString& storePath)
         : dir_(std::in_place, QDir::tempPath() + QStringLiteral("/verdal-XXXXXX")) {
-        if (!dir_->isValid())
-            dir_.emplace(QFileInfo(storePath).absolutePath() +
-                         QStringLiteral("/.verdal-scratch-XXXXXX"));
+        if (dir_->isValid())
+            return;
+        // The temporary folder is the one to name should the second place fail as well.
+        error_ = named(QDir::tempPath(), dir_->errorString());
+        dir_.emplace(QFileInfo(storePath).absolutePath() +
+                     QStringLiteral("/.verdal-scratch-XXXXXX"));
+        if (dir_->isValid())
+            error_.clear();
     }
     bool isValid() const { return dir_->isValid(); }
+    // Why the folder could not be made, or why the last parse or encode failed.
+    QString error() const { return error_; }
 
     std::optional<Contents> parse(const QByteArray& bytes) {
         const QString name = freshName();
         QFile file(name);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+            !file.flush()) {
+            error_ = named(name, file.errorString());
             return std::nullopt;
+        }
         file.close();
         Contents contents;
         {
@@ -79,12 +110,16 @@ public:
             for (auto it = values.cbegin(); it != values.cend(); ++it)
                 settings.setValue(it.key(), it.value());
             settings.sync();
-            if (settings.status() != QSettings::NoError)
+            if (settings.status() != QSettings::NoError) {
+                error_ = named(name, systemReason(errno));
                 return std::nullopt;
+            }
         }
         QFile file(name);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly)) {
+            error_ = named(name, file.errorString());
             return std::nullopt;
+        }
         const QByteArray bytes = file.readAll();
         file.remove();
         return bytes;
@@ -97,24 +132,56 @@ private:
     }
 
     std::optional<QTemporaryDir> dir_;
+    QString error_;
 };
 
 struct Original {
     enum State { Absent, Present, Unreadable } state = Absent;
     QByteArray bytes;
+    QString reason; // why it could not be read
 };
 
+// Reads the file only once it has been seen to be a regular one: opening a FIFO would wait
+// for a writer that never comes. The open does not wait either, should the file be swapped
+// for something else in between, and what was opened is looked at again.
 Original readOriginal(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return {};
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return {Original::Unreadable, {}};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {Original::Unreadable, {}};
-    return {Original::Present, bytes};
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        const int error = errno;
+        struct stat link {};
+        if ((error == ENOENT || error == ENOTDIR) && ::lstat(name.constData(), &link) != 0)
+            return {}; // nothing stands there
+        return {
+            Original::Unreadable, {}, systemReason(error)}; // a link to nowhere, a locked folder
+    }
+    if (S_ISDIR(st.st_mode))
+        return {Original::Unreadable, {}, systemReason(EISDIR)};
+    if (!S_ISREG(st.st_mode))
+        return {Original::Unreadable, {}, kNotARegularFile};
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return {Original::Unreadable, {}, systemReason(errno)};
+    Original original{Original::Present, {}, {}};
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        original = {Original::Unreadable, {}, kNotARegularFile};
+    } else {
+        char chunk[16384];
+        for (;;) {
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got > 0) {
+                original.bytes.append(chunk, got);
+            } else if (got == 0) {
+                break;
+            } else if (errno != EINTR) {
+                original = {Original::Unreadable, {}, systemReason(errno)};
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return original;
 }
 
 // How the file looks on disk, to notice that someone else has replaced or rewritten it.
@@ -144,24 +211,32 @@ QString savingTemplate(const QString& target) {
 }
 
 // Writes the file aside, flushes it to the disk, and only then moves it over the old one, so
-// the old one stays whole until the new one is.
-bool writeDurably(const QString& path, const QByteArray& bytes) {
+// the old one stays whole until the new one is. On failure `error` gives the system's reason.
+bool writeDurably(const QString& path, const QByteArray& bytes, QString& error) {
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path; // as QSaveFile does
     const QFileInfo old(target);
-    if (old.isDir())
+    if (old.isDir()) {
+        error = systemReason(EISDIR);
         return false;
+    }
     QTemporaryFile file(savingTemplate(target));
-    if (!file.open())
+    if (!file.open()) {
+        error = file.errorString();
         return false;
+    }
     file.setPermissions(old.exists() ? old.permissions()
                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                            QFile::ReadOther);
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fdatasync(file.handle()) != 0)
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        error = file.errorString();
         return false; // the temporary file goes with `file`; the old one stays as it was
-    if (::rename(QFile::encodeName(file.fileName()).constData(),
-                 QFile::encodeName(target).constData()) != 0)
+    }
+    if (::fdatasync(file.handle()) != 0 || ::rename(QFile::encodeName(file.fileName()).constData(),
+                                                    QFile::encodeName(target).constData()) != 0) {
+        error = systemReason(errno);
         return false;
+    }
     file.setAutoRemove(false);
     // The move itself is made durable with the folder. The new file is in place by now
     // whatever this answers, so a folder that cannot be synced (not every file system can)
@@ -176,12 +251,16 @@ bool writeDurably(const QString& path, const QByteArray& bytes) {
 }
 
 // A copy counts only once it has been read back from the disk as the original.
-bool keepCheckedCopy(const QByteArray& bytes, const QString& path) {
-    if (!writeDurably(path, bytes))
-        return false;
-    QFile copy(path);
-    return copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes &&
-           copy.error() == QFileDevice::NoError;
+bool keepCheckedCopy(const QByteArray& bytes, const QString& path, QString& error) {
+    QString reason;
+    if (writeDurably(path, bytes, reason)) {
+        const Original copy = readOriginal(path);
+        if (copy.state == Original::Present && copy.bytes == bytes)
+            return true;
+        reason = copy.reason;
+    }
+    error = named(path, reason);
+    return false;
 }
 
 bool processIsAlive(qint64 pid) {
@@ -274,10 +353,15 @@ void removeDeadTemporaries(const QString& path) {
 
 } // namespace
 
+QString settingsFilePath() {
+    // The folder QSettings takes for the user scope on this system, and its name for an
+    // organisation's file.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/verdal.conf");
+}
+
 QtSettingsStore::QtSettingsStore(std::chrono::milliseconds lockWait)
-    : path_(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("verdal"))
-                .fileName()),
-      lockWait_(lockWait) {}
+    : path_(settingsFilePath()), lockWait_(lockWait) {}
 
 QtSettingsStore::~QtSettingsStore() = default;
 
@@ -285,14 +369,37 @@ void QtSettingsStore::loadIfChanged() {
     const FileStamp stamp = stampOf(path_);
     if (onDiskStamp_ == stamp)
         return;
-    onDiskStamp_ = stamp;
+    onDiskStamp_.reset();
     onDisk_.clear();
+    readable_ = false;
     const Original original = readOriginal(path_);
-    Scratch scratch(path_);
-    if (original.state != Original::Present || !scratch.isValid())
+    if (original.state == Original::Unreadable) {
+        lastError_ = original.reason;
         return;
-    if (std::optional<Contents> contents = scratch.parse(original.bytes))
+    }
+    if (original.state == Original::Present) {
+        Scratch scratch(path_);
+        std::optional<Contents> contents;
+        if (scratch.isValid())
+            contents = scratch.parse(original.bytes);
+        if (!contents) {
+            lastError_ = scratch.error();
+            return;
+        }
         onDisk_ = contents->values;
+    }
+    readable_ = true;
+    lastError_.clear();
+    onDiskStamp_ = stamp;
+}
+
+bool QtSettingsStore::readable() {
+    loadIfChanged();
+    return readable_;
+}
+
+QString QtSettingsStore::lastError() const {
+    return lastError_;
 }
 
 std::optional<QString> QtSettingsStore::read(const QString& key) {
@@ -321,26 +428,54 @@ SyncResult QtSettingsStore::sync() {
     // every value again.
     std::map<QString, QString> writes;
     writes.swap(pending_);
+    lastError_.clear();
 
     Scratch scratch(path_);
-    if (!scratch.isValid() || !QDir().mkpath(QFileInfo(path_).absolutePath()))
+    if (!scratch.isValid()) {
+        lastError_ = scratch.error();
         return SyncResult::NotWritten;
+    }
+    const QString folder = QFileInfo(path_).absolutePath();
+    errno = 0;
+    if (!QDir().mkpath(folder)) {
+        lastError_ = named(folder, systemReason(errno));
+        return SyncResult::NotWritten;
+    }
     const QString lockPath = path_ + QStringLiteral(".lock");
+    const QString rmLockPath = lockPath + QStringLiteral(".rmlock"); // Qt's, to clear a stale lock
+    // Qt's lock file reads what stands at its path, which must not be a FIFO either.
+    for (const QString& lockFile : {lockPath, rmLockPath}) {
+        if (standsOddly(lockFile)) {
+            lastError_ = named(lockFile, kNotARegularFile);
+            return SyncResult::NotWritten;
+        }
+    }
     removeDeadLock(lockPath);
-    removeDeadLock(lockPath + QStringLiteral(".rmlock")); // Qt's lock for clearing a stale lock
+    removeDeadLock(rmLockPath);
     QLockFile lock(lockPath);
-    if (!lock.tryLock(lockWait_))
+    errno = 0;
+    if (!lock.tryLock(lockWait_)) {
+        // A lock that cannot even be made says why in errno (a full disk, no permission).
+        const int error = errno;
+        lastError_ = lock.error() == QLockFile::LockFailedError
+                         ? kLockHeld
+                         : named(lockPath, systemReason(error));
         return SyncResult::NotWritten;
+    }
     removeDeadTemporaries(path_);
 
     const Original original = readOriginal(path_);
-    if (original.state == Original::Unreadable)
+    if (original.state == Original::Unreadable) {
+        lastError_ = original.reason;
         return SyncResult::NotWritten;
+    }
     Contents before;
     if (original.state == Original::Present) {
         std::optional<Contents> contents = scratch.parse(original.bytes);
-        if (!contents)
+        if (!contents) {
+            lastError_ = scratch.error();
             return SyncResult::NotWritten;
+        }
         before = *contents;
     }
 
@@ -360,11 +495,12 @@ SyncResult QtSettingsStore::sync() {
     bool leftOut = false;
     for (;;) {
         const std::optional<QByteArray> encoded = scratch.encode(wanted);
-        if (!encoded)
+        const std::optional<Contents> check =
+            encoded ? scratch.parse(*encoded) : std::optional<Contents>();
+        if (!check) {
+            lastError_ = scratch.error();
             return SyncResult::NotWritten;
-        const std::optional<Contents> check = scratch.parse(*encoded);
-        if (!check)
-            return SyncResult::NotWritten;
+        }
         QStringList strays;
         for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
             auto back = check->values.constFind(it.key());
@@ -396,12 +532,13 @@ SyncResult QtSettingsStore::sync() {
     // Nothing of the old file is lost without a copy that has been read back: if none can be
     // made, the old file stays where it is and nothing is written.
     if (original.state == Original::Present && (!before.sound || leftOut) &&
-        !keepCheckedCopy(original.bytes, path_ + QStringLiteral(".damaged")))
+        !keepCheckedCopy(original.bytes, path_ + QStringLiteral(".damaged"), lastError_))
         return SyncResult::DamagedFileKept;
-    if (!writeDurably(path_, bytes))
+    if (!writeDurably(path_, bytes, lastError_))
         return SyncResult::NotWritten;
     onDisk_ = after.values;
     onDiskStamp_ = stampOf(path_);
+    readable_ = true;
     return SyncResult::Written;
 }
 

@@ -38,6 +38,12 @@ public:
     virtual SyncResult sync() = 0;
     // Where the values live, to tell the player when something goes wrong.
     virtual QString location() const = 0;
+    // Whether what stands at the store's place could be read at the last look: not so for a
+    // folder, a file the player may not read, anything but a regular file, or a read that
+    // failed on the way. Its reads then yield nothing. No file at all reads as no keys.
+    virtual bool readable() { return true; }
+    // The system's words for why the last read or sync failed; empty when it gave none.
+    virtual QString lastError() const { return {}; }
 
     // A read that yields the caller's default for a missing key.
     QString read(const QString& key, const QString& fallback) {
@@ -45,8 +51,16 @@ public:
     }
 };
 
+// The file of the real store: verdal.conf in the user's configuration folder, the file that
+// QSettings(NativeFormat, UserScope, "verdal") uses, worked out without opening anything.
+QString settingsFilePath();
+
 // The real store: a QSettings file in the native format, user scope, application "verdal",
 // section "morvane" ($XDG_CONFIG_HOME/verdal.conf on Linux).
+//
+// It looks at what stands at that path before it opens anything there, and reads or replaces
+// only a regular file, or nothing: a folder, a FIFO or a device is refused, never opened, so
+// that nothing can keep the game waiting. QSettings itself never sees the real path.
 //
 // Each sync is one transaction of its own, so a failed one leaves nothing behind that could
 // spoil the next: under the file's lock it reads the file, checks it whole, writes the new
@@ -62,6 +76,8 @@ public:
     void write(const QString& key, const QString& value) override;
     SyncResult sync() override;
     QString location() const override;
+    bool readable() override;
+    QString lastError() const override;
 
 private:
     void loadIfChanged();
@@ -69,9 +85,12 @@ private:
     QString path_;
     std::chrono::milliseconds lockWait_;
     // What the file held when it was last read or written, keyed as in the file
-    // ("morvane/day"), and how the file looked then, to notice a change.
+    // ("morvane/day"), and how the file looked then, to notice a change. A read that failed
+    // is remembered by no stamp, so the next look tries again: its cause may have passed.
     QMap<QString, QVariant> onDisk_;
     std::optional<FileStamp> onDiskStamp_;
+    bool readable_ = true;
+    QString lastError_;
     // Writes since the last sync, keyed within the section.
     std::map<QString, QString> pending_;
 };

@@ -4,6 +4,7 @@
 
 class QColor;
 class QFont;
+class QLineEdit;
 class QObject;
 class QPushButton;
 class QRect;
@@ -22,5 +23,12 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 
 // The colour a label or button writes its text in.
 void setTextColour(QWidget* widget, const QColor& colour);
+
+// A text box's maximum length as the game's boxes always had it: what the player types or
+// pastes is cut to `length` characters, while a text the program puts in shows whole (Qt's
+// own maximum length would cut that too).
+void limitTyping(QLineEdit* box, int length);
+// The length set by limitTyping, or -1 when the box has none.
+int typingLimit(const QLineEdit* box);
 
 } // namespace ui

@@ -24,6 +24,7 @@ public:
             return w;
         auto* w = new F();
         windows_[std::type_index(typeid(F))] = w;
+        ++changes_;
         if (programEnded())
             freeze(w);
         else
@@ -69,6 +70,9 @@ public:
 private:
     static void freeze(GameWindow* window);
     std::map<std::type_index, GameWindow*> windows_;
+    // Counts every load and unload, so that a queued look at the registry can tell whether
+    // the world it was queued in still stands.
+    unsigned long changes_ = 0;
 };
 
 WindowRegistry& windows();

@@ -211,13 +211,21 @@ TEST_F(SavedGameTest, ASaveThatCannotBeWrittenIsTold) {
     EXPECT_EQ(box.shown[0].text, u"記録を保存できませんでした。\r\nmemory"_qs);
     EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::Exclamation);
 
-    memory.syncResult = ui::SyncResult::DamagedFileKept;
+    // The system's reason follows the place, on a line of its own.
+    memory.error = u"No space left on device"_qs;
     EXPECT_FALSE(state::SaveGame(game, memory, box));
     ASSERT_EQ(box.shown.size(), 2u);
-    EXPECT_EQ(box.shown[1].text, u"記録ファイルが壊れていて、その写しを作れませんでした。\r\n"
+    EXPECT_EQ(box.shown[1].text,
+              u"記録を保存できませんでした。\r\nmemory\r\nNo space left on device"_qs);
+
+    memory.error.clear();
+    memory.syncResult = ui::SyncResult::DamagedFileKept;
+    EXPECT_FALSE(state::SaveGame(game, memory, box));
+    ASSERT_EQ(box.shown.size(), 3u);
+    EXPECT_EQ(box.shown[2].text, u"記録ファイルが壊れていて、その写しを作れませんでした。\r\n"
                                  u"元のファイルはそのまま残し、今回の記録は保存していません。\r\n"
                                  u"memory"_qs);
-    EXPECT_EQ(box.shown[1].icon, ui::MsgIcon::Exclamation);
+    EXPECT_EQ(box.shown[2].icon, ui::MsgIcon::Exclamation);
 }
 
 } // namespace

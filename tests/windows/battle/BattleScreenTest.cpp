@@ -9,6 +9,7 @@
 #include "support/Windows.h"
 #include "ui/services/SettingsStore.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +76,54 @@ TEST_F(BattleScreenTest, VictoryOverSlot13SavesThroughTheHomeScreenAndShowsTheEn
     ASSERT_NE(ending, nullptr);
     EXPECT_TRUE(ending->isVisible());
     EXPECT_EQ(state::Module1().CountryTable[13].win, 1);
+}
+
+// A box that waits for its answer in a loop of its own, as QDialog::exec does, and notes
+// whether the player answered it or something ended its loop first.
+class AnsweredBox final : public ui::MessageBox {
+public:
+    AnsweredBox() : previous_(ui::installMessageBox(this)) {}
+    ~AnsweredBox() override { ui::installMessageBox(previous_); }
+    ui::MsgAnswer show(const QString& text, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+        texts << text;
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, [&loop] { loop.exit(1); });
+        if (loop.exec() == 1)
+            ++answered;
+        return ui::MsgAnswer::Ok;
+    }
+    QStringList texts;
+    int answered = 0;
+
+private:
+    ui::MessageBox* previous_;
+};
+
+TEST_F(BattleScreenTest, AFailedSaveBeforeTheEndingIsToldAndTheEndingPlaysToItsEnd) {
+    AnsweredBox answers;
+    store.syncResult = ui::SyncResult::NotWritten;
+    battle::Form3* screen = startBattle(13);
+    battle::battleState().SideAlive[1] = 0;
+    tickPastTheGate(screen);
+
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[0].startsWith(u"勝利！！"_qs));
+    EXPECT_TRUE(answers.texts[1].startsWith(u"記録を保存できませんでした。"_qs));
+    EXPECT_EQ(answers.answered, 2);
+    EXPECT_FALSE(ui::programEnded());
+    ending::Form8* ending = ui::windows().find<ending::Form8>();
+    ASSERT_NE(ending, nullptr);
+    EXPECT_TRUE(ending->isVisible());
+
+    QString lastShown;
+    for (int frame = 0; frame < 5000 && !ui::programEnded(); ++frame) {
+        clock.now += 51;
+        ending->Timer1_Timer();
+        if (!ending->Label2->text().isEmpty())
+            lastShown = ending->Label2->text();
+    }
+    EXPECT_EQ(lastShown, u"     THE  END！！"_qs);
+    EXPECT_TRUE(ui::programEnded());
 }
 
 TEST_F(BattleScreenTest, TheOuterSizeWithoutAFrameIsTheDrawingAreaPlusTheGamesFrame) {

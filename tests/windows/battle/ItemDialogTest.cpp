@@ -86,6 +86,14 @@ TEST_F(ItemDialogTest, TheTimerCopiesTheChoiceAndTheLastMatchingSlotsCount) {
     EXPECT_EQ(dialog->ITE->text(), u"0個"_qs);
 }
 
+// The box's ten characters limit what a player could type; what the game writes shows whole.
+TEST_F(ItemDialogTest, ATenDigitCountShowsWithItsUnit) {
+    state::Module1().Inventory[3] = {u"プロテイン 2"_qs, 2147483647};
+    battle::Form7* dialog = openDialog();
+    choose(dialog, 2);
+    EXPECT_EQ(dialog->ITE->text(), u"2147483647個"_qs);
+}
+
 TEST_F(ItemDialogTest, AUseRightAfterOpeningAppliesThePreviousSelectedItem) {
     state::GameState& game = state::Module1();
     game.SelectedItem = u"ライフガード 1"_qs; // left from the last opening

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -304,6 +305,56 @@ TEST_F(HomeScreenTest, TheCloseBoxSavesEveryValueAndEnds) {
     EXPECT_TRUE(ui::programEnded());
     EXPECT_EQ(store.syncs, 1);
     EXPECT_EQ(store.writes.size(), static_cast<size_t>(state::kSavedValueCount));
+}
+
+// A save that fails on the way out is told with the system's reason, and the player chooses:
+// staying keeps the home screen running as it was, and a later try that saves ends the game.
+TEST_F(HomeScreenTest, AFailedSaveOnTheWayOutAsksAndNoStays) {
+    auto* home = openHome();
+    game().DayCount = 17;
+    store.syncResult = ui::SyncResult::NotWritten;
+    store.error = u"No space left on device"_qs;
+    const std::function<void()> ways[] = {
+        [&] { QTest::keyClick(home, Qt::Key_F1, Qt::ControlModifier); },
+        [&] { home->close(); },
+    };
+    for (const auto& quit : ways) {
+        box.shown.clear();
+        box.answer(ui::MsgAnswer::No);
+        quit();
+        settleEvents();
+        ASSERT_EQ(box.shown.size(), 2u);
+        EXPECT_EQ(box.shown[0].text,
+                  u"記録を保存できませんでした。\r\nmemory\r\nNo space left on device"_qs);
+        EXPECT_EQ(box.shown[1].text, u"記録を保存できないまま終了しますか？"_qs);
+        EXPECT_EQ(box.shown[1].buttons, ui::MsgButtons::YesNo);
+        EXPECT_EQ(box.shown[1].icon, ui::MsgIcon::Question);
+        EXPECT_FALSE(ui::programEnded());
+        EXPECT_EQ(ui::windows().find<home::Form2>(), home);
+        EXPECT_TRUE(home->isVisible());
+        EXPECT_TRUE(home->Timer2->isActive());
+        EXPECT_EQ(game().DayCount, 17);
+    }
+    EXPECT_EQ(store.syncs, 2);
+
+    store.syncResult = ui::SyncResult::Written; // room again
+    box.shown.clear();
+    QTest::keyClick(home, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(store.syncs, 3);
+}
+
+TEST_F(HomeScreenTest, AFailedSaveOnTheWayOutAnsweredYesQuitsWithoutASecondSave) {
+    auto* home = openHome();
+    store.syncResult = ui::SyncResult::NotWritten;
+    box.answer(ui::MsgAnswer::Yes);
+    home->close();
+    settleEvents();
+    EXPECT_EQ(box.shown.size(), 2u);
+    EXPECT_FALSE(ui::windows().isLoaded<home::Form2>());
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(store.syncs, 1);
 }
 
 TEST_F(HomeScreenTest, TheTrainingOrderDialog) {

@@ -3,6 +3,7 @@
 #include "state/GameState.h"
 #include "support/Scripted.h"
 #include "support/Windows.h"
+#include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Twips.h"
 
@@ -98,10 +99,10 @@ TEST_F(ShopWindowTest, LooksAsDesigned) {
         QLineEdit* box;
         QRect place;
         QString text;
-        int maxLength;
+        int maxLength; // of what the player types
         bool centred, enabled;
     };
-    const int unlimited = QLineEdit().maxLength();
+    const int unlimited = -1;
     const std::vector<BoxRow> boxes{
         {shop->Text2, ui::twipsRect(2160, 720, 255, 285), u"1"_qs, 1, true, true},
         {shop->Text1, ui::twipsRect(1560, 1080, 495, 285), u"0"_qs, 3, true, true},
@@ -112,7 +113,7 @@ TEST_F(ShopWindowTest, LooksAsDesigned) {
         const std::string name = r.box->objectName().toStdString();
         EXPECT_EQ(r.box->geometry(), r.place) << name;
         EXPECT_EQ(r.box->text(), r.text) << name;
-        EXPECT_EQ(r.box->maxLength(), r.maxLength) << name;
+        EXPECT_EQ(ui::typingLimit(r.box), r.maxLength) << name;
         EXPECT_EQ(bool(r.box->alignment() & Qt::AlignHCenter), r.centred) << name;
         EXPECT_EQ(r.box->isEnabled(), r.enabled) << name;
         EXPECT_EQ(r.box->isReadOnly(), !r.enabled) << name;

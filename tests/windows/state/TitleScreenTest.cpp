@@ -5,15 +5,18 @@
 #include "support/Scripted.h"
 #include "support/StoreFile.h"
 #include "support/Windows.h"
-#include "ui/windows/Fonts.h"
 #include "ui/services/SettingsStore.h"
+#include "ui/windows/Fonts.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +84,35 @@ TEST_F(TitleScreenTest, ContinueWithNoSavedGameStaysOnTheTitleScreen) {
     EXPECT_FALSE(ui::windows().isLoaded<home::Form2>());
     EXPECT_EQ(title->NAM->text(), u"名前"_qs);
     EXPECT_EQ(state::Module1().MessageSpeed, 0);
+}
+
+// A record that is there but cannot be read is named, and nothing starts; once it is out of
+// the way a new game saves as usual.
+TEST_F(TitleScreenTest, ContinueOnARecordThatCannotBeReadSaysSoAndStays) {
+    ASSERT_TRUE(QDir().mkpath(storeFilePath()));
+    typeText(title->NAM, u"名前"_qs);
+    title->N2->trigger();
+    settleEvents();
+
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, u"記録ファイルを読めませんでした。\r\n"_qs + storeFilePath() +
+                                     u"\r\n"_qs + QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::Exclamation);
+    EXPECT_TRUE(ui::windows().isLoaded<state::Form1>());
+    EXPECT_FALSE(ui::windows().isLoaded<home::Form2>());
+    EXPECT_EQ(title->NAM->text(), u"名前"_qs);
+    EXPECT_EQ(state::Module1().MessageSpeed, 0);
+
+    ASSERT_TRUE(QDir(storeFilePath()).removeRecursively());
+    box.answer(ui::MsgAnswer::Yes);
+    title->N1->trigger();
+    settleEvents();
+    auto* home = ui::windows().find<home::Form2>();
+    ASSERT_NE(home, nullptr);
+    home->close();
+    settleEvents();
+    EXPECT_EQ(box.shown.size(), 2u); // the new game's question, and no failure
+    EXPECT_EQ(readStoredFile().section.value(u"name0"_qs), u"名前"_qs);
 }
 
 TEST_F(TitleScreenTest, NewGameAnsweredNoThenYes) {
