@@ -309,45 +309,26 @@ void removeDeadLock(const QString& path) {
     }
 }
 
-// Six letters as Qt draws them for a temporary name, which a name the player gave a file of
-// their own (backup, BACKUP, Backup) is not.
-bool looksDrawn(QStringView letters) {
-    bool upper = false;
-    bool lower = false;
-    for (QChar c : letters) {
-        if (c >= u'A' && c <= u'Z')
-            upper = true;
-        else if (c >= u'a' && c <= u'z')
-            lower = true;
-        else
-            return false;
-    }
-    const bool capitalised = letters.front().isUpper() && letters.mid(1).toString().isLower();
-    return upper && lower && !capitalised;
-}
-
-// Files left by saves that were killed before they could move their new file into place. With
-// the lock held no other save is under way, so any of ours is a dead one's: our own by their
-// ".saving-" names, and the leftovers of Qt's own saves of this file in earlier versions of
-// the game (the file's name, a dot and six random letters) where the letters plainly are
-// random. A name in one case or capitalised like a word may be the player's and stays.
+// Files left by saves that were killed before they could move their new file into place (a
+// game closed by the system at shutdown, a crash, a kill): our own, by their ".saving-" names,
+// which nobody else gives a file. With the lock held no other save is under way, so every one
+// of them is a dead save's. A name of the player's own beside the file (verdal.conf.backup)
+// never matches.
 void removeDeadTemporaries(const QString& path) {
     const QFileInfo file(path);
     const QString ownStems[] = {file.fileName() + QStringLiteral(".saving-"),
                                 file.fileName() + QStringLiteral(".damaged.saving-")};
-    const QString qtStem = file.fileName() + u'.';
     QDir folder = file.absoluteDir();
     for (const QFileInfo& entry :
          folder.entryInfoList({file.fileName() + QStringLiteral(".*")},
                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         const QString name = entry.fileName();
-        bool dead = false;
-        for (const QString& stem : ownStems)
-            dead = dead || (name.size() == stem.size() + 6 && name.startsWith(stem));
-        dead = dead || (name.size() == qtStem.size() + 6 && name.startsWith(qtStem) &&
-                        looksDrawn(QStringView(name).right(6)));
-        if (dead && entry.ownerId() == ::getuid())
-            QFile::remove(entry.filePath());
+        for (const QString& stem : ownStems) {
+            if (name.size() == stem.size() + 6 && name.startsWith(stem)) {
+                QFile::remove(entry.filePath());
+                break;
+            }
+        }
     }
 }
 
@@ -442,16 +423,13 @@ SyncResult QtSettingsStore::sync() {
         return SyncResult::NotWritten;
     }
     const QString lockPath = path_ + QStringLiteral(".lock");
-    const QString rmLockPath = lockPath + QStringLiteral(".rmlock"); // Qt's, to clear a stale lock
     // Qt's lock file reads what stands at its path, which must not be a FIFO either.
-    for (const QString& lockFile : {lockPath, rmLockPath}) {
-        if (standsOddly(lockFile)) {
-            lastError_ = named(lockFile, kNotARegularFile);
-            return SyncResult::NotWritten;
-        }
+    if (standsOddly(lockPath)) {
+        lastError_ = named(lockPath, kNotARegularFile);
+        return SyncResult::NotWritten;
     }
+    // A game killed while it saved (or still running as a second copy) leaves its lock.
     removeDeadLock(lockPath);
-    removeDeadLock(rmLockPath);
     QLockFile lock(lockPath);
     errno = 0;
     if (!lock.tryLock(lockWait_)) {

@@ -146,7 +146,6 @@ std::vector<StoreCase> storeCases() {
          [](SaveScene&) {
              writeFile(beside(u".saving-Ab3dEf"_qs), "[morvane]\nhp0=1");
              writeFile(beside(u".damaged.saving-KtrPoa"_qs), "[morv");
-             writeFile(beside(u".qWzXvB"_qs), "[morvane]\nhp0=1"); // an earlier version's
              writeFile(beside(u".backup"_qs), "the player's own");
              writeFile(beside(u".BACKUP"_qs), "the player's own");
          },
@@ -154,7 +153,6 @@ std::vector<StoreCase> storeCases() {
          [] {
              EXPECT_FALSE(QFileInfo::exists(beside(u".saving-Ab3dEf"_qs)));
              EXPECT_FALSE(QFileInfo::exists(beside(u".damaged.saving-KtrPoa"_qs)));
-             EXPECT_FALSE(QFileInfo::exists(beside(u".qWzXvB"_qs)));
              EXPECT_EQ(readFile(beside(u".backup"_qs)), "the player's own");
              EXPECT_EQ(readFile(beside(u".BACKUP"_qs)), "the player's own");
          }},
