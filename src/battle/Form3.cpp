@@ -47,13 +47,6 @@ constexpr int32_t kKabLeft = 240;
 const QString kShowOpponent = QStringLiteral("対決国の様子");
 const QString kShowOwn = QStringLiteral("自分の国");
 
-void setBackground(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 // A list or text box with a coloured face.
 void setFaceColour(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
@@ -109,23 +102,21 @@ Form3::Form3() {
     field = new BattleField(battleState(), c);
     field->setGeometry(0, 0, ui::twips(kClientWidth), ui::twips(kClientHeight));
 
-    FIGHT = new QLabel(QStringLiteral("ＢＡＴＴＬＥ\u3000ＦＩＧＨＴ"), c);
-    FIGHT->setFont(ui::gameFont(ui::kGothic, 20.25, {.bold = true}));
-    FIGHT->setAlignment(Qt::AlignCenter);
-    ui::setTextColour(FIGHT, QColor(255, 0, 0));
-    FIGHT->move(0, ui::twips(3120));
-    FIGHT->adjustSize(); // sized to its text
+    FIGHT =
+        ui::makeLabel(c, QStringLiteral("FIGHT"), QStringLiteral("ＢＡＴＴＬＥ\u3000ＦＩＧＨＴ"),
+                      {0, 3120, 7575, 435}, ui::gameFont(ui::kGothic, 20.25, {.bold = true}),
+                      ui::LabelFit::ToTextCentred, QColor(255, 0, 0));
     FIGHT->hide();
 
     kab = new QFrame(c);
-    setBackground(kab, QColor(255, 128, 128));
+    ui::setBackgroundColour(kab, QColor(255, 128, 128));
     kab->setGeometry(ui::twipsRect(kKabLeft, kPanelDesignTop, 7335, kPanelHeight));
 
     Timer1 = ui::makeTimer(kab, QStringLiteral("Timer1"), 200);
     connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
 
     HANDAN = new QFrame(kab);
-    setBackground(HANDAN, QColor(0, 0, 255));
+    ui::setBackgroundColour(HANDAN, QColor(0, 0, 255));
     ui::setTextColour(HANDAN, QColor(0, 0, 0));
     HANDAN->setGeometry(ui::twipsRect(1440, 0, 5775, 1575));
     HANDAN->hide();
