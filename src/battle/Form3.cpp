@@ -55,15 +55,6 @@ void setFaceColour(QWidget* w, const QColor& color) {
     w->setPalette(p);
 }
 
-// The report stays readable while the item dialog holds the screen disabled: the player
-// picks an item by it.
-void keepTextWhenDisabled(QWidget* w) {
-    QPalette p = w->palette();
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
-        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
-    w->setPalette(p);
-}
-
 QPushButton* makeButton(const QString& caption, const QRect& place, QWidget* parent) {
     return ui::makeButton(parent, QString(), caption, place, ui::gameFont(ui::kGothic, 9));
 }
@@ -142,7 +133,6 @@ Form3::Form3() {
     sinti->setReadOnly(true);
     sinti->setFont(ui::gameFont(ui::kGothic, 9));
     setFaceColour(sinti, QColor(0, 255, 255));
-    keepTextWhenDisabled(sinti);
     sinti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sinti->setGeometry(ui::twipsRect(120, 0, 3855, 1455));
     // Tab order as the menu reads: the report, the list, then the buttons top to bottom.
@@ -224,7 +214,7 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     // A disabled battle screen (under the item dialog) takes no keys; other windows, the
     // list's open drop-down among them, keep theirs.
-    if (widget->window() != this || !widget->isEnabled())
+    if (widget->window() != this || !isFormEnabled())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const int code = ui::keyCode(*key);

@@ -138,11 +138,14 @@ Form7::Form7() {
     connect(Command1, &QPushButton::clicked, this, &Form7::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form7::Command2_Click);
 
-    move(ui::twips(kDesignLeft), ui::twips(kDesignTop));
     AITEM->setFocus(); // the choice comes first
 }
 
 void Form7::Form_Load() {
+    // At its design place, measured from the battle screen's outer corner rather than the
+    // screen's: kept above the battle and holding it.
+    if (auto* screen = ui::windows().find<Form3>())
+        openOver(screen, QPoint(kDesignLeft, kDesignTop));
     const state::GameState& game = state::Module1();
     AITEM->clear();
     for (int32_t i = state::kFirstItemSlot; i <= state::kLastItemSlot; ++i)

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWindow>
 
 namespace home {
 
@@ -61,14 +60,9 @@ Form4::Form4() {
 }
 
 void Form4::Form_Load() {
-    // Over the middle of the home screen, and kept above it by the window manager.
-    if (auto* home = ui::windows().find<Form2>()) {
-        winId();
-        if (windowHandle() && home->windowHandle())
-            windowHandle()->setTransientParent(home->windowHandle());
-        const QRect over = home->frameGeometry();
-        move(over.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
-    }
+    // Over the middle of the home screen, kept above it and holding it.
+    if (auto* home = ui::windows().find<Form2>())
+        openOver(home);
 }
 
 void Form4::OK_Click() {

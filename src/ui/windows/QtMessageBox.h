@@ -4,7 +4,7 @@
 
 namespace ui {
 
-// The message box the player sees: a QMessageBox over the active window.
+// The message box the player sees: a QMessageBox over the game's window in front.
 class QtMessageBox final : public MessageBox {
 public:
     MsgAnswer show(const QString& text, MsgButtons buttons, MsgIcon icon,

@@ -3,9 +3,11 @@
 #include "ui/windows/GameWindow.h"
 #include "ui/windows/Program.h"
 
+#include <QPointer>
 #include <map>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -33,6 +35,7 @@ public:
     template <class F> F* show() {
         F* w = get<F>();
         if (find<F>() == w && !programEnded()) { // its Load may have unloaded it again
+            noteShown(w);
             w->show();
             w->raise();
             w->activateWindow();
@@ -52,11 +55,18 @@ public:
         auto it = windows_.find(std::type_index(typeid(F)));
         return it == windows_.end() ? nullptr : static_cast<F*>(it->second);
     }
-    // Enables or disables a whole window (its menu, keys and controls; its timers go on).
+    // Enables or disables a whole window (its menu, keys and controls; its timers go on). A
+    // disabled window keeps its look.
     template <class F> void setEnabled(bool enabled) {
         if (auto* w = find<F>())
-            w->setEnabled(enabled);
+            w->setFormEnabled(enabled);
     }
+
+    // The window the player sees in front, for a message box to open over: the active window
+    // if it is a loaded one that shows, else the loaded window shown last that still shows.
+    // A window being unloaded has left the registry and is never the one; nullptr when no
+    // loaded window shows.
+    GameWindow* frontWindow() const;
 
     void unload(GameWindow* window);
     bool empty() const { return windows_.empty(); }
@@ -68,7 +78,11 @@ public:
 
 private:
     static void freeze(GameWindow* window);
+    void noteShown(GameWindow* window);
+    bool isLoaded(const QWidget* window) const;
     std::map<std::type_index, GameWindow*> windows_;
+    // The windows in the order they were last shown; a destroyed one reads as null.
+    std::vector<QPointer<GameWindow>> shown_;
 };
 
 WindowRegistry& windows();
