@@ -2,6 +2,7 @@
 
 #include "ui/services/Beep.h"
 #include "ui/windows/Fonts.h"
+#include "ui/windows/GameStyle.h"
 #include "ui/windows/Pictures.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -81,6 +82,7 @@ void installQtPlatform() {
     installMessageBox(&qtBox);
     installBeep([] { QApplication::beep(); });
     installFontSubstitutions();
+    installGameStyle();
     QApplication::setWindowIcon(windowIcon());
 }
 

@@ -11,7 +11,8 @@ public:
                    MsgDefault defaultButton) override;
 };
 
-// Puts the Qt box, the real beep and the font stand-ins in place; main calls it once.
+// Puts the Qt box, the real beep, the font stand-ins and the style in place; main calls it
+// once.
 void installQtPlatform();
 
 } // namespace ui
