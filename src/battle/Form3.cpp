@@ -47,27 +47,11 @@ constexpr int32_t kKabLeft = 240;
 const QString kShowOpponent = QStringLiteral("対決国の様子");
 const QString kShowOwn = QStringLiteral("自分の国");
 
-void setBackground(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 // A list or text box with a coloured face.
 void setFaceColour(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, color);
     p.setColor(QPalette::Button, color);
-    w->setPalette(p);
-}
-
-// The report stays readable while the item dialog holds the screen disabled: the player
-// picks an item by it.
-void keepTextWhenDisabled(QWidget* w) {
-    QPalette p = w->palette();
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
-        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
     w->setPalette(p);
 }
 
@@ -109,23 +93,21 @@ Form3::Form3() {
     field = new BattleField(battleState(), c);
     field->setGeometry(0, 0, ui::twips(kClientWidth), ui::twips(kClientHeight));
 
-    FIGHT = new QLabel(QStringLiteral("ＢＡＴＴＬＥ\u3000ＦＩＧＨＴ"), c);
-    FIGHT->setFont(ui::gameFont(ui::kGothic, 20.25, {.bold = true}));
-    FIGHT->setAlignment(Qt::AlignCenter);
-    ui::setTextColour(FIGHT, QColor(255, 0, 0));
-    FIGHT->move(0, ui::twips(3120));
-    FIGHT->adjustSize(); // sized to its text
+    FIGHT =
+        ui::makeLabel(c, QStringLiteral("FIGHT"), QStringLiteral("ＢＡＴＴＬＥ\u3000ＦＩＧＨＴ"),
+                      {0, 3120, 7575, 435}, ui::gameFont(ui::kGothic, 20.25, {.bold = true}),
+                      ui::LabelFit::ToTextCentred, QColor(255, 0, 0));
     FIGHT->hide();
 
     kab = new QFrame(c);
-    setBackground(kab, QColor(255, 128, 128));
+    ui::setBackgroundColour(kab, QColor(255, 128, 128));
     kab->setGeometry(ui::twipsRect(kKabLeft, kPanelDesignTop, 7335, kPanelHeight));
 
     Timer1 = ui::makeTimer(kab, QStringLiteral("Timer1"), 200);
     connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
 
     HANDAN = new QFrame(kab);
-    setBackground(HANDAN, QColor(0, 0, 255));
+    ui::setBackgroundColour(HANDAN, QColor(0, 0, 255));
     ui::setTextColour(HANDAN, QColor(0, 0, 0));
     HANDAN->setGeometry(ui::twipsRect(1440, 0, 5775, 1575));
     HANDAN->hide();
@@ -151,7 +133,6 @@ Form3::Form3() {
     sinti->setReadOnly(true);
     sinti->setFont(ui::gameFont(ui::kGothic, 9));
     setFaceColour(sinti, QColor(0, 255, 255));
-    keepTextWhenDisabled(sinti);
     sinti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sinti->setGeometry(ui::twipsRect(120, 0, 3855, 1455));
     // Tab order as the menu reads: the report, the list, then the buttons top to bottom.
@@ -233,7 +214,7 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     // A disabled battle screen (under the item dialog) takes no keys; other windows, the
     // list's open drop-down among them, keep theirs.
-    if (widget->window() != this || !widget->isEnabled())
+    if (widget->window() != this || !isFormEnabled())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const int code = ui::keyCode(*key);

@@ -107,12 +107,10 @@ Form7::Form7() {
     setClientColor(QColor(128, 0, 128));
     QWidget* area = client();
 
-    Label1 = new QLabel(QStringLiteral("なんのアイテムを使いますか？"), area);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(ui::gameFont(ui::kGothic, 9.0));
-    ui::setTextColour(Label1, Qt::white);
-    Label1->move(ui::twips(120), ui::twips(120));
-    Label1->adjustSize(); // sized to its text, on the dialog's own colour
+    // Sized to its text, on the dialog's own colour.
+    Label1 = ui::makeLabel(area, QStringLiteral("Label1"),
+                           QStringLiteral("なんのアイテムを使いますか？"), {120, 120},
+                           ui::gameFont(ui::kGothic, 9.0), ui::LabelFit::ToText, Qt::white);
 
     ITE = new QLineEdit(QStringLiteral("0"), area);
     ITE->setObjectName(QStringLiteral("ITE"));
@@ -120,6 +118,7 @@ Form7::Form7() {
     ITE->setFont(ui::gameFont(ui::kGothic, 9.75));
     ui::limitTyping(ITE, 10);
     ITE->setEnabled(false);
+    ui::setDisabledLook(ITE); // the count the player chooses by: readable
 
     AITEM = new QComboBox(area);
     AITEM->setObjectName(QStringLiteral("AITEM"));
@@ -139,11 +138,14 @@ Form7::Form7() {
     connect(Command1, &QPushButton::clicked, this, &Form7::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form7::Command2_Click);
 
-    move(ui::twips(kDesignLeft), ui::twips(kDesignTop));
     AITEM->setFocus(); // the choice comes first
 }
 
 void Form7::Form_Load() {
+    // At its design place, measured from the battle screen's outer corner rather than the
+    // screen's: kept above the battle and holding it.
+    if (auto* screen = ui::windows().find<Form3>())
+        openOver(screen, QPoint(kDesignLeft, kDesignTop));
     const state::GameState& game = state::Module1();
     AITEM->clear();
     for (int32_t i = state::kFirstItemSlot; i <= state::kLastItemSlot; ++i)

@@ -19,15 +19,9 @@ namespace ending {
 
 namespace {
 
-// A label that takes the size of its text, as the title and the rank do.
-QLabel* makeAutoSizeLabel(QWidget* parent, const QString& caption, int left, int top) {
-    auto* label = new QLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText); // the rank's runs of spaces stay as they are
-    label->setFont(ui::gameFont(ui::kGothic, 24, {.bold = true, .underline = true}));
-    ui::setTextColour(label, QColor(255, 0, 0));
-    label->move(ui::twips(left), ui::twips(top));
-    label->adjustSize();
-    return label;
+// The title and the rank: red, underlined, sized to their text.
+QFont titleFont() {
+    return ui::gameFont(ui::kGothic, 24, {.bold = true, .underline = true});
 }
 
 } // namespace
@@ -48,9 +42,9 @@ Form8::Form8() {
     ui::prefetchPicture(endingPicture, Image1->contentsRect().size());
 
     // The title is drawn over the top of the picture, where they overlap.
-    Label1 = makeAutoSizeLabel(area, QStringLiteral("ＹＯＵＲ　ＷＩＮＮＥＲ！！"), 810, 480);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 = ui::makeLabel(area, QStringLiteral("Label1"),
+                           QStringLiteral("ＹＯＵＲ　ＷＩＮＮＥＲ！！"), {810, 480, 4995, 495},
+                           titleFont(), ui::LabelFit::ToTextCentred, QColor(255, 0, 0));
 
     // The text panel. Its design caption is replaced at load, before the window shows.
     Label2 = new QLabel(QStringLiteral("Label2"), area);
@@ -62,13 +56,12 @@ Form8::Form8() {
     Label2->setWordWrap(true);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setLineWidth(1);
-    QPalette panel = Label2->palette();
-    panel.setColor(QPalette::Window, QColor(128, 128, 255));
-    Label2->setPalette(panel);
-    Label2->setAutoFillBackground(true);
+    ui::setBackgroundColour(Label2, QColor(128, 128, 255));
 
-    Label3 = makeAutoSizeLabel(area, QStringLiteral("RANK"), 720, 5400);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    // The rank grows rightwards with its text.
+    Label3 =
+        ui::makeLabel(area, QStringLiteral("Label3"), QStringLiteral("RANK"),
+                      {720, 5400, 1305, 495}, titleFont(), ui::LabelFit::ToText, QColor(255, 0, 0));
 
     Image1->setPixmap(ui::picture(endingPicture, Image1->contentsRect().size()));
     Label1->raise();
@@ -90,8 +83,7 @@ void Form8::YMI() {
 }
 
 void Form8::RNK() {
-    Label3->setText(Label3->text() + RankText(state::Module1().DayCount));
-    Label3->adjustSize();
+    Label3->setCaption(Label3->text() + RankText(state::Module1().DayCount));
 }
 
 void Form8::Timer1_Timer() {

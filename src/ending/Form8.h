@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ending/Typewriter.h"
+#include "ui/windows/Controls.h"
 #include "ui/windows/GameWindow.h"
 
 class QLabel;
@@ -24,7 +25,7 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    ui::Label* Label3 = nullptr;
     QTimer* Timer1 = nullptr;
 
     // LineText, LineIndex, LineEnd and CharPos.

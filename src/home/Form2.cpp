@@ -170,13 +170,9 @@ protected:
 
 constexpr double kCaptionPoints = 14.25;
 
-QLabel* makeCaption(QWidget* parent, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(ui::gameFont(ui::kGothic, kCaptionPoints));
-    label->setFocusPolicy(Qt::NoFocus);
-    label->move(ui::twips(left), ui::twips(top));
-    label->adjustSize(); // sized to its text
-    return label;
+QLabel* makeCaption(QWidget* parent, int index, const QString& text, int left, int top) {
+    return ui::makeLabel(parent, QStringLiteral("BUN_%1").arg(index), text, {left, top},
+                         ui::gameFont(ui::kGothic, kCaptionPoints), ui::LabelFit::ToText);
 }
 
 KeyTakingScrollBar* makeSelector(QWidget* parent, int minimum, int maximum) {
@@ -243,13 +239,11 @@ Form2::Form2() {
     kkaze->keyDown = [this](int key) { KKAze_KeyDown(key); };
     connect(KKAze, &QScrollBar::valueChanged, this, &Form2::KKAze_Change);
 
-    BUN[0] = makeCaption(area, QStringLiteral("メニューを選んで下さい       メッセージスピード"), 0,
-                         2280);
-    BUN[1] = makeCaption(area, QStringLiteral("        "), 0, 2640);
-    BUN[2] = makeCaption(area, QStringLiteral("　　　"), 3840, 3000);
-    BUN[3] = makeCaption(area, QStringLiteral("        "), 0, 3000);
-    for (int i = 0; i < static_cast<int>(BUN.size()); ++i)
-        BUN[i]->setObjectName(QStringLiteral("BUN_%1").arg(i));
+    BUN[0] = makeCaption(area, 0, QStringLiteral("メニューを選んで下さい       メッセージスピード"),
+                         0, 2280);
+    BUN[1] = makeCaption(area, 1, QStringLiteral("        "), 0, 2640);
+    BUN[2] = makeCaption(area, 2, QStringLiteral("　　　"), 3840, 3000);
+    BUN[3] = makeCaption(area, 3, QStringLiteral("        "), 0, 3000);
 
     // The speed bar hears keys too, but none of them offers to stop time.
     MSP = makeSelector(area, state::kMinMessageSpeed, state::kMaxMessageSpeed);
@@ -433,7 +427,7 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 
 void Form2::closeEvent(QCloseEvent* event) {
     // Behind the training-order dialog the window takes no input, its close box included.
-    if (!isEnabled() || ui::programEnded()) {
+    if (!isFormEnabled() || ui::programEnded()) {
         event->ignore();
         return;
     }
@@ -463,9 +457,8 @@ void Form2::setCaption(QLabel* label, const QString& text) {
         width += it.value();
     }
     label->setText(text);
-    const QSize fitted(width + 1, label->height());
-    if (label->size() != fitted)
-        label->resize(fitted);
+    // Every clock label is one of the game's labels (made by makeCaption).
+    static_cast<ui::Label*>(label)->fitToWidth(width + 1);
 }
 
 void Form2::showStatusText(const QString& text) {

@@ -13,21 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWindow>
 
 namespace home {
-
-namespace {
-
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, double points, bool bold) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setFont(ui::gameFont(ui::kGothic, points, {.bold = bold}));
-    ui::setTextColour(label, Qt::white);
-    return label;
-}
-
-} // namespace
 
 Form4::Form4() {
     setWindowTitle(QStringLiteral("育成内容"));
@@ -37,8 +24,8 @@ Form4::Form4() {
     QWidget* area = client();
     const QFont font = ui::gameFont(ui::kGothic, 9.75);
 
-    Label1[2] = makeLabel(area, QStringLiteral("何を成長させるか"),
-                          ui::twipsRect(120, 120, 1575, 255), 9.75, false);
+    Label1[2] = ui::makeLabel(area, QStringLiteral("Label1_2"), QStringLiteral("何を成長させるか"),
+                              {120, 120, 1575, 255}, font, ui::LabelFit::Box, Qt::white);
     NAIYO = new QComboBox(area);
     NAIYO->setObjectName(QStringLiteral("NAIYO"));
     NAIYO->setGeometry(ui::twipsRect(120, 360, 2415, 300));
@@ -48,22 +35,21 @@ Form4::Form4() {
     NAIYO->model()->sort(0);
     NAIYO->setCurrentIndex(-1); // nothing chosen
 
-    Label1[0] = makeLabel(area, QStringLiteral("何日育成するか？"),
-                          ui::twipsRect(120, 720, 1575, 255), 9.75, false);
+    Label1[0] = ui::makeLabel(area, QStringLiteral("Label1_0"), QStringLiteral("何日育成するか？"),
+                              {120, 720, 1575, 255}, font, ui::LabelFit::Box, Qt::white);
     Text1 = new QLineEdit(QStringLiteral("1"), area);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(ui::twipsRect(120, 1080, 1455, 285));
     Text1->setFont(font);
     ui::limitTyping(Text1, 6);
-    Label1[1] =
-        makeLabel(area, QStringLiteral("日"), ui::twipsRect(1680, 1080, 375, 255), 11.25, true);
+    Label1[1] = ui::makeLabel(
+        area, QStringLiteral("Label1_1"), QStringLiteral("日"), {1680, 1080, 375, 255},
+        ui::gameFont(ui::kGothic, 11.25, {.bold = true}), ui::LabelFit::Box, Qt::white);
 
     OK = ui::makeButton(area, QStringLiteral("OK"), QStringLiteral("実施"),
                         ui::twipsRect(2040, 720, 1335, 375), font);
     NO = ui::makeButton(area, QStringLiteral("NO"), QStringLiteral("取り消し"),
                         ui::twipsRect(2040, 1200, 1335, 375), font);
-    for (QLabel* l : Label1)
-        l->setFocusPolicy(Qt::NoFocus);
     connect(OK, &QPushButton::clicked, this, &Form4::OK_Click);
     connect(NO, &QPushButton::clicked, this, &Form4::NO_Click);
 
@@ -74,14 +60,9 @@ Form4::Form4() {
 }
 
 void Form4::Form_Load() {
-    // Over the middle of the home screen, and kept above it by the window manager.
-    if (auto* home = ui::windows().find<Form2>()) {
-        winId();
-        if (windowHandle() && home->windowHandle())
-            windowHandle()->setTransientParent(home->windowHandle());
-        const QRect over = home->frameGeometry();
-        move(over.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
-    }
+    // Over the middle of the home screen, kept above it and holding it.
+    if (auto* home = ui::windows().find<Form2>())
+        openOver(home);
 }
 
 void Form4::OK_Click() {

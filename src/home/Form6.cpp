@@ -23,15 +23,12 @@ namespace {
 
 const QString kYen = QStringLiteral("￥");
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+// Every label of the shop is white and sized to its text.
+QLabel* shopLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                   double points, bool bold) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setFont(ui::gameFont(ui::kGothic, points, {.bold = bold}));
-    ui::setTextColour(label, Qt::white);
-    label->move(ui::twips(left), ui::twips(top));
-    label->adjustSize(); // sized to its text; no background of its own
-    return label;
+    return ui::makeLabel(parent, name, caption, {left, top},
+                         ui::gameFont(ui::kGothic, points, {.bold = bold}), ui::LabelFit::ToText,
+                         Qt::white);
 }
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& text, const QRect& place,
@@ -61,7 +58,7 @@ Form6::Form6() {
     QWidget* area = client();
 
     Label1[2] =
-        makeLabel(area, QStringLiteral("Label1_2"),
+        shopLabel(area, QStringLiteral("Label1_2"),
                   QStringLiteral("へい　らっしゃい　何に致しやすかい？"), 0, 0, 9.75, false);
 
     NAIYO = new QComboBox(area);
@@ -72,35 +69,37 @@ Form6::Form6() {
     NAIYO->addItems(ShopEntries()); // in the shop's order, not sorted
     NAIYO->setCurrentIndex(-1);     // nothing chosen
 
-    Label1[4] = makeLabel(area, QStringLiteral("Label1_4"), QStringLiteral("どれぐらい効くので？"),
+    Label1[4] = shopLabel(area, QStringLiteral("Label1_4"), QStringLiteral("どれぐらい効くので？"),
                           120, 720, 9.75, false);
     Text2 = makeBox(area, QStringLiteral("Text2"), QStringLiteral("1"),
                     ui::twipsRect(2160, 720, 255, 285), Qt::AlignHCenter);
     ui::limitTyping(Text2, 1);
     Label1[3] =
-        makeLabel(area, QStringLiteral("Label1_3"), QStringLiteral("倍"), 2520, 720, 11.25, true);
+        shopLabel(area, QStringLiteral("Label1_3"), QStringLiteral("倍"), 2520, 720, 11.25, true);
 
-    Label1[0] = makeLabel(area, QStringLiteral("Label1_0"), QStringLiteral("何個買いやす？"), 120,
+    Label1[0] = shopLabel(area, QStringLiteral("Label1_0"), QStringLiteral("何個買いやす？"), 120,
                           1080, 9.75, false);
     Text1 = makeBox(area, QStringLiteral("Text1"), QStringLiteral("0"),
                     ui::twipsRect(1560, 1080, 495, 285), Qt::AlignHCenter);
     ui::limitTyping(Text1, 3);
     Label1[1] =
-        makeLabel(area, QStringLiteral("Label1_1"), QStringLiteral("個"), 2160, 1080, 11.25, true);
+        shopLabel(area, QStringLiteral("Label1_1"), QStringLiteral("個"), 2160, 1080, 11.25, true);
 
-    Label1[5] = makeLabel(area, QStringLiteral("Label1_5"), QStringLiteral("全部しめて"), 0, 2160,
+    Label1[5] = shopLabel(area, QStringLiteral("Label1_5"), QStringLiteral("全部しめて"), 0, 2160,
                           9.75, false);
     Text3 = makeBox(area, QStringLiteral("Text3"), QStringLiteral("0"),
                     ui::twipsRect(1080, 2160, 2175, 285), Qt::AlignHCenter);
     Text3->setReadOnly(true);
     Text3->setEnabled(false);
+    ui::setDisabledLook(Text3);
 
-    Label1[6] = makeLabel(area, QStringLiteral("Label1_6"), QStringLiteral("国家予算"), 0, 2520,
+    Label1[6] = shopLabel(area, QStringLiteral("Label1_6"), QStringLiteral("国家予算"), 0, 2520,
                           9.75, false);
     Text4 = makeBox(area, QStringLiteral("Text4"), QStringLiteral("0"),
                     ui::twipsRect(1080, 2520, 2175, 285), Qt::AlignLeft);
     Text4->setReadOnly(true);
     Text4->setEnabled(false);
+    ui::setDisabledLook(Text4);
 
     OK = ui::makeButton(area, QStringLiteral("OK"), QStringLiteral("買う"),
                         ui::twipsRect(120, 3000, 1335, 375), ui::gameFont(ui::kGothic, 9.75));

@@ -46,19 +46,6 @@ public:
     }
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, const QColor* color,
-                  const QFont& font) {
-    auto* label = new QLabel(caption, parent);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    if (color) {
-        ui::setTextColour(label, *color);
-    }
-    label->move(ui::twips(left), ui::twips(top));
-    label->adjustSize(); // sized to its text
-    return label;
-}
-
 } // namespace
 
 Form1::Form1() {
@@ -75,21 +62,23 @@ Form1::Form1() {
     const QString titlePicture = QStringLiteral("title");
     ui::prefetchPicture(titlePicture, Image1->contentsRect().size());
 
-    const QColor red(255, 0, 0), darkGreen(0, 128, 0), lightRed(255, 192, 192);
-    Label1[0] = makeLabel(area, QStringLiteral("ヴ　ェ　ル　ダ"), 1410, 0, &red,
-                          ui::gameFont(ui::kGothic, 27.75, {.underline = true}));
-    Label1[2] =
-        makeLabel(area, QStringLiteral("---目標－世界征服ヲ　スベシ　の巻---"), 630, 600,
-                  &darkGreen, ui::gameFont(ui::kGothic, 15.75, {.bold = true, .underline = true}));
-    Label2 = makeLabel(area, QStringLiteral("名前決定（全角１０字迄）右"), 240, 960, nullptr,
-                       ui::gameFont(ui::kGothic, 14.25, {.bold = true}));
-    Label1[1] = makeLabel(
-        area, QStringLiteral("制作：ヴェルダ開発室"), 120, 4200, &lightRed,
-        ui::gameFont(ui::kGothic, 15.75, {.bold = true, .italic = true, .underline = true}));
-    Label1[0]->setObjectName(QStringLiteral("Label1_0"));
-    Label1[1]->setObjectName(QStringLiteral("Label1_1"));
-    Label1[2]->setObjectName(QStringLiteral("Label1_2"));
-    Label2->setObjectName(QStringLiteral("Label2"));
+    // Every label is centred in its box and sized to its text.
+    const auto centred = ui::LabelFit::ToTextCentred;
+    Label1[0] = ui::makeLabel(
+        area, QStringLiteral("Label1_0"), QStringLiteral("ヴ　ェ　ル　ダ"), {1410, 0, 3915, 600},
+        ui::gameFont(ui::kGothic, 27.75, {.underline = true}), centred, QColor(255, 0, 0));
+    Label1[2] = ui::makeLabel(
+        area, QStringLiteral("Label1_2"), QStringLiteral("---目標－世界征服ヲ　スベシ　の巻---"),
+        {630, 600, 5475, 345}, ui::gameFont(ui::kGothic, 15.75, {.bold = true, .underline = true}),
+        centred, QColor(0, 128, 0));
+    Label2 = ui::makeLabel(area, QStringLiteral("Label2"),
+                           QStringLiteral("名前決定（全角１０字迄）右"), {240, 960, 3465, 285},
+                           ui::gameFont(ui::kGothic, 14.25, {.bold = true}), centred);
+    Label1[1] = ui::makeLabel(
+        area, QStringLiteral("Label1_1"), QStringLiteral("制作：ヴェルダ開発室"),
+        {120, 4200, 2985, 345},
+        ui::gameFont(ui::kGothic, 15.75, {.bold = true, .italic = true, .underline = true}),
+        centred, QColor(255, 192, 192));
 
     NAM = new QLineEdit(area);
     NAM->setObjectName(QStringLiteral("NAM"));
@@ -98,8 +87,7 @@ Form1::Form1() {
     NAM->setValidator(new NameUnitsValidator(NAM));
     NAM->raise();
     // The name box is the only control that takes the focus.
-    for (QLabel* l : {Label1[0], Label1[1], Label1[2], Label2, Image1})
-        l->setFocusPolicy(Qt::NoFocus);
+    Image1->setFocusPolicy(Qt::NoFocus);
     NAM->setFocus();
     Image1->setPixmap(ui::picture(titlePicture, Image1->contentsRect().size()));
 

@@ -2,12 +2,16 @@
 
 #include "ui/services/Beep.h"
 #include "ui/windows/Fonts.h"
+#include "ui/windows/GameStyle.h"
 #include "ui/windows/Pictures.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace ui {
 
@@ -17,44 +21,60 @@ constexpr int kMinimumWidth = 240; // px: room for the title beside the window m
 
 MsgAnswer QtMessageBox::show(const QString& text, MsgButtons buttons, MsgIcon icon,
                              MsgDefault defaultButton) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(kAppTitle);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
+    // The rules cannot say which window asks: the box opens over the window in front, centred
+    // on it and transient for it. Never over a window that is being unloaded: it is about to
+    // go, and would take the box with it.
+    GameWindow* owner = windows().frontWindow();
+    // The box's loop may still unload its owner, which then takes the box with it.
+    const QPointer<QMessageBox> box = new QMessageBox(owner);
+    // A window on its way out (a box from its own Unload) is still where the player looks:
+    // the box opens over it and is kept above it, without belonging to it.
+    if (!owner)
+        if (QWidget* going = QApplication::activeWindow(); going && going->windowHandle()) {
+            box->winId();
+            box->windowHandle()->setTransientParent(going->windowHandle());
+        }
+    box->setWindowTitle(kAppTitle);
+    box->setText(text);
+    box->setTextFormat(Qt::PlainText);
     switch (icon) {
     case MsgIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
+        box->setIcon(QMessageBox::NoIcon);
         break;
     case MsgIcon::Question:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
         break;
     case MsgIcon::Information:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     case MsgIcon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case MsgIcon::Critical:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     }
     // A short text makes a narrow box, whose title bar would cut the game's name short.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(kMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    MsgAnswer answer = MsgAnswer::Ok;
     if (buttons == MsgButtons::Ok) {
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
-        box.exec();
-        return MsgAnswer::Ok;
+        QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
+        box->exec();
+    } else {
+        QPushButton* yes = box->addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+        QPushButton* no = box->addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+        box->setDefaultButton(defaultButton == MsgDefault::First ? yes : no);
+        box->setEscapeButton(no);
+        box->exec();
+        // A box gone with its owner was answered with nothing, which is No.
+        answer = box && box->clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
-    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-    box.setDefaultButton(defaultButton == MsgDefault::First ? yes : no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
+    delete box.data();
+    return answer;
 }
 
 void installQtPlatform() {
@@ -62,6 +82,7 @@ void installQtPlatform() {
     installMessageBox(&qtBox);
     installBeep([] { QApplication::beep(); });
     installFontSubstitutions();
+    installGameStyle();
     QApplication::setWindowIcon(windowIcon());
 }
 

@@ -2,8 +2,10 @@
 
 #include "ui/windows/Program.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 
 namespace ui {
 
@@ -43,6 +45,26 @@ void WindowRegistry::unload(GameWindow* window) {
                 endProgramNow();
         },
         Qt::QueuedConnection);
+}
+
+void WindowRegistry::noteShown(GameWindow* window) {
+    std::erase_if(shown_, [window](const QPointer<GameWindow>& w) { return !w || w == window; });
+    shown_.emplace_back(window);
+}
+
+bool WindowRegistry::isLoaded(const QWidget* window) const {
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [window](const auto& entry) { return entry.second == window; });
+}
+
+GameWindow* WindowRegistry::frontWindow() const {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && isLoaded(active))
+        return static_cast<GameWindow*>(active);
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+        if (*it && (*it)->isVisible() && isLoaded(*it))
+            return *it;
+    return nullptr;
 }
 
 void WindowRegistry::freeze(GameWindow* window) {

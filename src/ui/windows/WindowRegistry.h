@@ -3,9 +3,11 @@
 #include "ui/windows/GameWindow.h"
 #include "ui/windows/Program.h"
 
+#include <QPointer>
 #include <map>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -34,6 +36,7 @@ public:
     template <class F> F* show() {
         F* w = get<F>();
         if (find<F>() == w && !programEnded()) { // its Load may have unloaded it again
+            noteShown(w);
             w->show();
             w->raise();
             w->activateWindow();
@@ -53,11 +56,18 @@ public:
         auto it = windows_.find(std::type_index(typeid(F)));
         return it == windows_.end() ? nullptr : static_cast<F*>(it->second);
     }
-    // Enables or disables a whole window (its menu, keys and controls; its timers go on).
+    // Enables or disables a whole window (its menu, keys and controls; its timers go on). A
+    // disabled window keeps its look.
     template <class F> void setEnabled(bool enabled) {
         if (auto* w = find<F>())
-            w->setEnabled(enabled);
+            w->setFormEnabled(enabled);
     }
+
+    // The window the player sees in front, for a message box to open over: the active window
+    // if it is a loaded one that shows, else the loaded window shown last that still shows.
+    // A window being unloaded has left the registry and is never the one; nullptr when no
+    // loaded window shows.
+    GameWindow* frontWindow() const;
 
     void unload(GameWindow* window);
     bool empty() const { return windows_.empty(); }
@@ -69,10 +79,14 @@ public:
 
 private:
     static void freeze(GameWindow* window);
+    void noteShown(GameWindow* window);
+    bool isLoaded(const QWidget* window) const;
     std::map<std::type_index, GameWindow*> windows_;
     // Counts every load and unload, so that a queued look at the registry can tell whether
     // the world it was queued in still stands.
     unsigned long changes_ = 0;
+    // The windows in the order they were last shown; a destroyed one reads as null.
+    std::vector<QPointer<GameWindow>> shown_;
 };
 
 WindowRegistry& windows();

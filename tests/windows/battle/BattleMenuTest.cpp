@@ -189,7 +189,7 @@ TEST_F(BattleMenuTest, TheItemStrategyOpensTheItemDialogOverADisabledPausedScree
     battle::Form7* dialog = ui::windows().find<battle::Form7>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(screen->isEnabled());
+    EXPECT_FALSE(screen->isFormEnabled());
     EXPECT_EQ(battle::battleState().Strategy, u"ア"_qs);
     press(screen, kNumpad0); // a disabled screen takes no keys
     expectMenuOf(screen, 1);
@@ -197,7 +197,7 @@ TEST_F(BattleMenuTest, TheItemStrategyOpensTheItemDialogOverADisabledPausedScree
     dialog->Command2->click();
     settleEvents();
     EXPECT_FALSE(ui::windows().isLoaded<battle::Form7>());
-    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_TRUE(screen->isFormEnabled());
     expectMenuOf(screen, 1);
 }
 

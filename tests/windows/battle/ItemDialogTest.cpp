@@ -8,14 +8,18 @@
 #include "support/Scripted.h"
 #include "support/Windows.h"
 #include "ui/services/SettingsStore.h"
+#include "ui/windows/Twips.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,7 +74,54 @@ TEST_F(ItemDialogTest, OpensWithThirtyRowsEmptyOnesInTheirSlotsPlaceAndNothingCh
     EXPECT_FALSE(dialog->ITE->isEnabled());
     EXPECT_EQ(dialog->Timer1->interval(), 100);
     EXPECT_TRUE(dialog->Timer1->isActive());
-    EXPECT_FALSE(screen->isEnabled());
+    EXPECT_FALSE(screen->isFormEnabled());
+}
+
+// The dialog opens at its design offset from the battle screen's outer corner, transient for
+// the screen and holding it, and never off the screen.
+TEST_F(ItemDialogTest, OpensAtItsDesignOffsetFromTheBattleScreenAndStaysOnTheScreen) {
+    const QRect desk = screen->screen()->availableGeometry();
+    ASSERT_EQ(desk.topLeft(), QPoint(0, 0));
+    const QPoint offset(ui::twips(3195), ui::twips(3615));
+    struct Row {
+        QPoint owner;
+        QPoint dialog; // its outer corner; -1: as near the far edge as it fits
+    };
+    const Row rows[] = {
+        {{40, 30}, QPoint(40, 30) + offset},
+        {{desk.width() - 200, desk.height() - 100}, {-1, -1}},
+        {{-400, -300}, {0, 0}},
+    };
+    for (const Row& r : rows) {
+        screen->move(r.owner);
+        settleEvents();
+        battle::Form7* dialog = openDialog();
+        settleEvents();
+        const QRect frame = dialog->frameGeometry();
+        const QPoint expected(r.dialog.x() < 0 ? desk.width() - frame.width() : r.dialog.x(),
+                              r.dialog.y() < 0 ? desk.height() - frame.height() : r.dialog.y());
+        EXPECT_EQ(frame.topLeft(), expected) << r.owner.x() << ", " << r.owner.y();
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), screen->windowHandle());
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::Dialog));
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        settleEvents();
+        ASSERT_FALSE(ui::windows().isLoaded<battle::Form7>());
+    }
+}
+
+// The registry alone owns its windows: the battle screen unloaded under its dialog takes
+// nothing with it, and each window is destroyed once.
+TEST_F(ItemDialogTest, TheBattleScreenUnloadedUnderItsDialogTakesNothingWithIt) {
+    const QPointer<battle::Form7> dialog = openDialog();
+    ui::windows().unload<battle::Form3>();
+    settleEvents();
+    ASSERT_FALSE(ui::windows().isLoaded<battle::Form3>());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(ui::windows().isLoaded<battle::Form7>());
+    ui::windows().unload<battle::Form7>();
+    settleEvents();
+    EXPECT_FALSE(dialog);
 }
 
 TEST_F(ItemDialogTest, TheTimerCopiesTheChoiceAndTheLastMatchingSlotsCount) {
@@ -109,7 +160,7 @@ TEST_F(ItemDialogTest, AUseRightAfterOpeningAppliesThePreviousSelectedItem) {
     // The emptied first slot took the next one's name.
     EXPECT_EQ(game.Inventory[1], (state::InventorySlot{u"爆弾 1"_qs, 0}));
     EXPECT_FALSE(ui::windows().isLoaded<battle::Form7>());
-    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_TRUE(screen->isFormEnabled());
 }
 
 TEST_F(ItemDialogTest, CancelChangesNothing) {
@@ -125,7 +176,7 @@ TEST_F(ItemDialogTest, CancelChangesNothing) {
     EXPECT_EQ(game, gameBefore);
     EXPECT_EQ(battle::battleState(), battleBefore);
     EXPECT_FALSE(ui::windows().isLoaded<battle::Form7>());
-    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_TRUE(screen->isFormEnabled());
     EXPECT_FALSE(screen->snk->isActive()); // still paused
 }
 

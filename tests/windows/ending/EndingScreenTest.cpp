@@ -71,7 +71,7 @@ TEST_F(EndingScreenTest, OpensWithThePictureTheTitleAndTheRankAndAnEmptyPanel) {
     EXPECT_EQ(textColour(form->Label3), QColor(255, 0, 0));
     EXPECT_GE(form->Label3->width(), form->Label3->sizeHint().width()); // grew with the rank
 
-    for (QLabel* label : {form->Label1, form->Label2, form->Label3}) {
+    for (QLabel* label : {form->Label1, form->Label2, static_cast<QLabel*>(form->Label3)}) {
         const QFontInfo font(label->font());
         EXPECT_EQ(font.family(), ui::kGothicStandIn) << label->objectName().toStdString();
         EXPECT_TRUE(font.bold());

@@ -94,12 +94,12 @@ TEST_F(PlayThroughTest, FromTheTitleScreenToTheEnd) {
     home->N1->trigger();
     auto* order = ui::windows().find<home::Form4>();
     ASSERT_NE(order, nullptr);
-    EXPECT_FALSE(home->isEnabled());
+    EXPECT_FALSE(home->isFormEnabled());
     order->NAIYO->setCurrentIndex(order->NAIYO->findText(u"1生命力中心"_qs));
     order->Text1->setText(u"3"_qs);
     order->OK->click();
     settleEvents();
-    EXPECT_TRUE(home->isEnabled());
+    EXPECT_TRUE(home->isFormEnabled());
     const int32_t lifeBefore = game().CountryTable[0].hp;
     for (int tick = 0; tick < 200 && game().TrainingDaysLeft > 0; ++tick)
         home->Timer2_Timer();

@@ -13,6 +13,7 @@
 #include "ui/services/SettingsStore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -363,7 +365,12 @@ TEST_F(HomeScreenTest, TheTrainingOrderDialog) {
     auto* dialog = ui::windows().find<home::Form4>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(home->isEnabled());
+    EXPECT_FALSE(home->isFormEnabled());
+    // Over the middle of the home screen, transient for it and holding it.
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), home->windowHandle());
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_LE((dialog->frameGeometry().center() - home->frameGeometry().center()).manhattanLength(),
+              2);
     EXPECT_TRUE(home->Timer2->isActive()); // days go on passing behind it
     home->Timer2->stop();                  // but not while the order is checked
     EXPECT_EQ(dialog->windowTitle(), u"育成内容"_qs);
@@ -385,14 +392,14 @@ TEST_F(HomeScreenTest, TheTrainingOrderDialog) {
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, u"内容を決めましょう"_qs);
     EXPECT_TRUE(ui::windows().isLoaded<home::Form4>());
-    EXPECT_FALSE(home->isEnabled());
+    EXPECT_FALSE(home->isFormEnabled());
 
     dialog->NAIYO->setCurrentIndex(2);
     dialog->Text1->setText(u"-12日"_qs);
     QTest::mouseClick(dialog->OK, Qt::LeftButton);
     settleEvents();
     EXPECT_FALSE(ui::windows().isLoaded<home::Form4>());
-    EXPECT_TRUE(home->isEnabled());
+    EXPECT_TRUE(home->isFormEnabled());
     EXPECT_EQ(game().TrainingKind, 3);
     EXPECT_EQ(game().TrainingDaysLeft, 12);
 
@@ -406,10 +413,53 @@ TEST_F(HomeScreenTest, TheTrainingOrderDialog) {
     QTest::mouseClick(dialog->NO, Qt::LeftButton);
     settleEvents();
     EXPECT_FALSE(ui::windows().isLoaded<home::Form4>());
-    EXPECT_TRUE(home->isEnabled());
+    EXPECT_TRUE(home->isFormEnabled());
     EXPECT_EQ(game().TrainingKind, 3);
     EXPECT_GE(game().TrainingDaysLeft, 1);
     EXPECT_EQ(box.shown.size(), 1u);
+}
+
+// Behind the training-order dialog the home screen takes no input, and looks as it did.
+TEST_F(HomeScreenTest, BehindTheTrainingDialogTheHomeScreenTakesNoInputAndLooksAsBefore) {
+    auto* home = openHome();
+    home->Timer2->stop(); // the clock's labels stand still
+    home->N1->trigger();
+    auto* dialog = ui::windows().find<home::Form4>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(home->isFormEnabled());
+    settleEvents();
+    const QImage disabled = home->grab().toImage();
+    ui::windows().setEnabled<home::Form2>(true); // the dialog still in front
+    EXPECT_TRUE(home->grab().toImage() == disabled);
+    ui::windows().setEnabled<home::Form2>(false);
+
+    // The window manager may hand it the keyboard: its keys and shortcuts still go nowhere,
+    // and the dialog comes forward.
+    QApplication::setActiveWindow(home);
+    QTest::keyClick(home, Qt::Key_F3); // would refuse a battle against the player's own
+    EXPECT_TRUE(box.shown.empty());
+    QTest::keyClick(home->ST, Qt::Key_A); // would show the next country
+    EXPECT_EQ(home->ShownCountry, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 1000));
+    const QPoint rightArrow(home->KKAze->width() - 4, home->KKAze->height() / 2);
+    QTest::mouseClick(home->KKAze, Qt::LeftButton, {}, rightArrow);
+    EXPECT_EQ(home->KKAze->value(), 0);
+    home->close();
+    settleEvents();
+    EXPECT_TRUE(ui::windows().isLoaded<home::Form2>());
+    EXPECT_TRUE(home->isVisible());
+
+    // The dialog gone, the same input reaches it again.
+    QTest::mouseClick(dialog->NO, Qt::LeftButton);
+    settleEvents();
+    ASSERT_TRUE(home->isFormEnabled());
+    QApplication::setActiveWindow(home);
+    QTest::mouseClick(home->KKAze, Qt::LeftButton, {}, rightArrow);
+    EXPECT_EQ(home->KKAze->value(), 1);
+    QTest::keyClick(home->ST, Qt::Key_A);
+    EXPECT_EQ(home->ShownCountry, 2);
+    QTest::keyClick(home, Qt::Key_F3);
+    EXPECT_EQ(game().OpponentIndex, 2);
 }
 
 TEST_F(HomeScreenTest, TenDaysOfLifeTrainingPassOnTheClock) {

@@ -201,10 +201,11 @@ TEST_F(TitleScreenTest, LayoutFontsAndMenu) {
     EXPECT_EQ(title->windowTitle(), u"ヴェルダ"_qs);
     EXPECT_EQ(title->Image1->geometry(), QRect(8, 88, 425, 241));
     EXPECT_EQ(title->NAM->geometry(), QRect(264, 64, 161, 25));
-    EXPECT_EQ(title->Label1[0]->pos(), QPoint(94, 0));
-    EXPECT_EQ(title->Label1[2]->pos(), QPoint(42, 40));
-    EXPECT_EQ(title->Label2->pos(), QPoint(16, 64));
-    EXPECT_EQ(title->Label1[1]->pos(), QPoint(8, 280));
+    // Each label is centred in its box (see the labels' own test); their tops stay.
+    EXPECT_EQ(title->Label1[0]->y(), 0);
+    EXPECT_EQ(title->Label1[2]->y(), 40);
+    EXPECT_EQ(title->Label2->y(), 64);
+    EXPECT_EQ(title->Label1[1]->y(), 280);
     EXPECT_FALSE(title->Image1->pixmap().isNull());
 
     EXPECT_EQ(title->Label1[0]->text(), u"ヴ\u3000ェ\u3000ル\u3000ダ"_qs);

@@ -83,10 +83,10 @@ TEST_F(WindowRegistryTest, ReferringToAWindowLoadsItHiddenOnce) {
     EXPECT_EQ(w->client()->size(), QSize(100, 100));
 
     ui::windows().setEnabled<CountingWindow>(false);
-    EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(w->isFormEnabled());
     EXPECT_TRUE(w->ticker->isActive()); // a disabled window's timers go on
     ui::windows().setEnabled<CountingWindow>(true);
-    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(w->isFormEnabled());
 }
 
 TEST_F(WindowRegistryTest, UnloadRunsTheUnloadAndALaterReferenceLoadsAnew) {
