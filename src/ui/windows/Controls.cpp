@@ -79,6 +79,8 @@ void limitTyping(QLineEdit* box, int length) {
 int typingLimit(const QLineEdit* box) {
     const auto* limit = dynamic_cast<const TypingLimit*>(box->validator());
     return limit ? limit->length() : -1;
+}
+
 void setBackgroundColour(QWidget* widget, const QColor& colour) {
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, colour);

@@ -384,9 +384,11 @@ TEST_F(HomeScreenTest, TheTrainingOrderDialog) {
     QTest::keyClicks(dialog->Text1, "1234567");
     EXPECT_EQ(dialog->Text1->text(), u"123456"_qs);
 
-    home->close(); // a disabled window takes no close either
+    const int syncsBefore = store.syncs;
+    home->close(); // a disabled window takes no close either, and saves nothing for it
     settleEvents();
     EXPECT_TRUE(ui::windows().isLoaded<home::Form2>());
+    EXPECT_EQ(store.syncs, syncsBefore);
 
     QTest::mouseClick(dialog->OK, Qt::LeftButton);
     ASSERT_EQ(box.shown.size(), 1u);
