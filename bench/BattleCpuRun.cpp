@@ -4,9 +4,9 @@
 
 #include "battle/BattleState.h"
 #include "battle/Form3.h"
+#include "services/Beep.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
-#include "ui/services/Beep.h"
 #include "ui/windows/QtMessageBox.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installQtPlatform();
     long long beeps = 0;
-    ui::installBeep([&beeps] {
+    services::installBeep([&beeps] {
         ++beeps;
         QApplication::beep();
     });

@@ -5,21 +5,22 @@
 #include "battle/BattleSetUp.h"
 #include "battle/BattleState.h"
 #include "battle/BattleStep.h"
+#include "services/Beep.h"
+#include "services/MessageBox.h"
+#include "services/Random.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
-#include "ui/services/Beep.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Random.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // The outcome never comes here: nobody falls.
-class NoBox final : public ui::MessageBox {
+class NoBox final : public services::MessageBox {
 public:
-    ui::MsgAnswer show(const QString&, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
-        return ui::MsgAnswer::Ok;
+    services::MsgAnswer show(const QString&, services::MsgButtons, services::MsgIcon,
+                             services::MsgDefault) override {
+        return services::MsgAnswer::Ok;
     }
 };
 
@@ -42,7 +43,7 @@ void FullMelee(benchmark::State& bench) {
         game.CountryTable[slot].ofe = 10;
         game.CountryTable[slot].def = 10;
     }
-    ui::MersenneRandom random;
+    services::MersenneRandom random;
     battle::BattleState battle;
     battle::SetUpBattle(battle, game, random, 5655);
     for (auto& side : battle.Soldiers)
@@ -50,7 +51,7 @@ void FullMelee(benchmark::State& bench) {
             soldier = {3000.0f, 3000.0f, true};
 
     int beeps = 0;
-    auto previous = ui::installBeep([&beeps] { ++beeps; });
+    auto previous = services::installBeep([&beeps] { ++beeps; });
     NoBox box;
     NoExits exits;
     const battle::OuterSize outer{7680, 5655};
@@ -58,7 +59,7 @@ void FullMelee(benchmark::State& bench) {
         battle::BattleStep(battle, game, random, outer, box, exits);
         benchmark::ClobberMemory();
     }
-    ui::installBeep(std::move(previous));
+    services::installBeep(std::move(previous));
 
     int standing = 0;
     for (const auto& side : battle.SoldierHp)

@@ -7,9 +7,9 @@
 //   verdal_home_idle_bench --child=home N  (internal) one process, prints CPU seconds
 
 #include "home/Form2.h"
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
-#include "ui/services/SettingsStore.h"
 #include "ui/windows/Program.h"
 #include "ui/windows/QtMessageBox.h"
 #include "ui/windows/WindowRegistry.h"
@@ -38,11 +38,11 @@ double cpuSeconds() {
 }
 
 // Keeps the bench's game out of the player's saved game.
-class NullStore final : public ui::SettingsStore {
+class NullStore final : public services::SettingsStore {
 public:
     std::optional<QString> read(const QString&) override { return std::nullopt; }
     void write(const QString&, const QString&) override {}
-    ui::SyncResult sync() override { return ui::SyncResult::Written; }
+    services::SyncResult sync() override { return services::SyncResult::Written; }
     QString location() const override { return QStringLiteral("nowhere"); }
 };
 
@@ -53,7 +53,7 @@ int runChild(const std::string& which, int seconds, int argc, char** argv) {
     QWidget bare;
     if (which == "home" || which == "home-still") {
         ui::installQtPlatform();
-        ui::installSettingsStore(&store);
+        services::installSettingsStore(&store);
         state::GameState& game = state::Module1();
         game.NewLine = QStringLiteral("\r\n");
         state::SetUpNewGame(game, QString());

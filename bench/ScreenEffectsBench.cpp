@@ -6,9 +6,9 @@
 #include "battle/EffectLayer.h"
 #include "battle/Form3.h"
 #include "battle/ScreenEffects.h"
+#include "services/Random.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
-#include "ui/services/Random.h"
 #include "ui/windows/QtMessageBox.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1000, [&] { // once the window is mapped and painted
         BenchHost host(screen);
         battle::Drawing& drawing = *screen->effects;
-        ui::Random& random = ui::random();
+        services::Random& random = services::random();
         const std::pair<const char*, std::function<void()>> routines[] = {
             {"act1", [&] { battle::act1(drawing, host, random); }},
             {"act2", [&] { battle::act2(drawing, host); }},

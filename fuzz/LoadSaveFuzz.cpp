@@ -4,10 +4,10 @@
 //
 // Built by `make fuzz` only (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer).
 
+#include "services/MessageBox.h"
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/SavedGame.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,23 +28,24 @@ namespace {
     std::abort();
 }
 
-class CountingBox final : public ui::MessageBox {
+class CountingBox final : public services::MessageBox {
 public:
-    ui::MsgAnswer show(const QString& text, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+    services::MsgAnswer show(const QString& text, services::MsgButtons, services::MsgIcon,
+                             services::MsgDefault) override {
         told.append(text);
-        return ui::MsgAnswer::Ok;
+        return services::MsgAnswer::Ok;
     }
     QStringList told;
 };
 
 // The 208 texts the save means to write, as the file can hold them.
-class WantedStore final : public ui::SettingsStore {
+class WantedStore final : public services::SettingsStore {
 public:
     std::optional<QString> read(const QString&) override { return std::nullopt; }
     void write(const QString& key, const QString& value) override {
         values[key] = QString::fromUtf8(value.toUtf8());
     }
-    ui::SyncResult sync() override { return ui::SyncResult::Written; }
+    services::SyncResult sync() override { return services::SyncResult::Written; }
     QString location() const override { return QString(); }
     std::map<QString, QString> values;
 };
@@ -132,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     state::GameState game;
     game.NewLine = QStringLiteral("\r\n");
-    ui::QtSettingsStore store(std::chrono::milliseconds(0));
+    services::QtSettingsStore store(std::chrono::milliseconds(0));
     if (state::LoadGame(game, store) == state::LoadResult::Loaded) {
         if (game.MessageSpeed < state::kMinMessageSpeed ||
             game.MessageSpeed > state::kMaxMessageSpeed)

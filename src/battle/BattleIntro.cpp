@@ -1,14 +1,14 @@
 #include "battle/BattleIntro.h"
 
+#include "services/Numbers.h"
+#include "services/Random.h"
 #include "state/GameState.h"
-#include "ui/services/Numbers.h"
-#include "ui/services/Random.h"
 
 #include <algorithm>
 
 namespace battle {
 
-void BattleIntroTick(BattleState& battle, const state::GameState& game, ui::Random& random,
+void BattleIntroTick(BattleState& battle, const state::GameState& game, services::Random& random,
                      IntroControls& controls) {
     if (battle.BannerTick == -1)
         controls.sub1();
@@ -17,7 +17,7 @@ void BattleIntroTick(BattleState& battle, const state::GameState& game, ui::Rand
     if (battle.TalkIndex > 1) {
         controls.setIntroInterval(kFlashInterval);
         controls.setFightVisible(true);
-        battle.FightFlashTicks = ui::saturatingAdd(battle.FightFlashTicks, 1);
+        battle.FightFlashTicks = services::saturatingAdd(battle.FightFlashTicks, 1);
         controls.setFightColour(state::NextFlashColour(random));
         if (battle.FightFlashTicks > kFlashTicks) {
             controls.stopIntroTimer();
@@ -34,7 +34,7 @@ void BattleIntroTick(BattleState& battle, const state::GameState& game, ui::Rand
                            ? talk.mid(battle.TalkCharPos - 1, 1)
                            : QString();
     controls.appendToMessage(ch);
-    battle.TalkCharPos = ui::saturatingAdd(battle.TalkCharPos, 1);
+    battle.TalkCharPos = services::saturatingAdd(battle.TalkCharPos, 1);
     if (battle.TalkCharPos >= battle.TalkLength[line]) {
         battle.TalkCharPos = 1;
         controls.sub2();
@@ -47,26 +47,26 @@ void BattleIntroTick(BattleState& battle, const state::GameState& game, ui::Rand
 }
 
 int32_t sub1Slide(double panelTop, double outerHeight, const std::function<void(int32_t)>& place) {
-    const int32_t limit = ui::roundHalfEven32(outerHeight - kPanelHeight - 500.0);
+    const int32_t limit = services::roundHalfEven32(outerHeight - kPanelHeight - 500.0);
     // Counted in 64 bits so that no start, however odd, can step past the 32-bit range.
-    int64_t c = ui::roundHalfEven32(panelTop);
+    int64_t c = services::roundHalfEven32(panelTop);
     while (c >= limit) {
         place(static_cast<int32_t>(c));
         c -= 50;
     }
-    const int32_t rest = ui::saturateToInt32(c);
+    const int32_t rest = services::saturateToInt32(c);
     place(rest);
     return rest;
 }
 
 int32_t sub2Slide(double panelTop, double outerHeight, const std::function<void(int32_t)>& place) {
-    const int32_t limit = ui::roundHalfEven32(outerHeight + 200.0);
-    int64_t c = ui::roundHalfEven32(panelTop);
+    const int32_t limit = services::roundHalfEven32(outerHeight + 200.0);
+    int64_t c = services::roundHalfEven32(panelTop);
     while (c <= limit) {
         place(static_cast<int32_t>(c));
         c += 100;
     }
-    const int32_t rest = ui::saturateToInt32(c);
+    const int32_t rest = services::saturateToInt32(c);
     place(rest);
     return rest;
 }

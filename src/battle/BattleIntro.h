@@ -9,7 +9,7 @@
 namespace state {
 struct GameState;
 }
-namespace ui {
+namespace services {
 class Random;
 }
 
@@ -35,7 +35,7 @@ inline constexpr int32_t kFlashInterval = 100;
 inline constexpr int32_t kFlashTicks = 50; // the flash ends when it has run more than this
 
 // One tick of Timer1: the talk typed a character a tick, then the flashing title.
-void BattleIntroTick(BattleState& battle, const state::GameState& game, ui::Random& random,
+void BattleIntroTick(BattleState& battle, const state::GameState& game, services::Random& random,
                      IntroControls& controls);
 
 // The panel's slides, in whole twips. Each calls `place` with every position the panel

@@ -1,8 +1,8 @@
 #include "battle/BattleSetUp.h"
 
 #include "battle/OpponentTalk.h"
+#include "services/Random.h"
 #include "state/GameState.h"
-#include "ui/services/Random.h"
 
 #include <algorithm>
 
@@ -24,8 +24,8 @@ namespace {
 
 // One side's created soldiers 1..heisi: a side of one or two soldiers less one fields
 // soldier 0 alone. The player's stand left of HEIM(0), the opponent's right of HEIT(0).
-void fieldArmy(BattleState& battle, const state::GameState& game, ui::Random& random, int32_t side,
-               double outerHeight) {
+void fieldArmy(BattleState& battle, const state::GameState& game, services::Random& random,
+               int32_t side, double outerHeight) {
     const int32_t slot = SideSlot(game, side);
     const int32_t last = SoldierCountLessOne(game, slot);
     const SoldierPicture& first = battle.Soldiers[side][0];
@@ -48,7 +48,7 @@ void fieldArmy(BattleState& battle, const state::GameState& game, ui::Random& ra
 
 } // namespace
 
-void SetUpBattle(BattleState& battle, state::GameState& game, ui::Random& random,
+void SetUpBattle(BattleState& battle, state::GameState& game, services::Random& random,
                  int32_t outerHeight) {
     random.reseedFromClock();
     battle.Strategy.clear();

@@ -5,7 +5,7 @@
 namespace state {
 struct GameState;
 }
-namespace ui {
+namespace services {
 class Random;
 }
 
@@ -22,7 +22,7 @@ int32_t SideSlot(const state::GameState& game, int32_t side);
 // soldier, the player's in order before the opponent's. `outerHeight` is the battle window's
 // outer height in twips. What belongs to the window's controls (the typed caption, the intro
 // timer, the face) the window does itself.
-void SetUpBattle(BattleState& battle, state::GameState& game, ui::Random& random,
+void SetUpBattle(BattleState& battle, state::GameState& game, services::Random& random,
                  int32_t outerHeight);
 
 } // namespace battle

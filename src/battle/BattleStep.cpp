@@ -2,13 +2,13 @@
 
 #include "battle/BattleSetUp.h"
 #include "battle/SoldierFate.h"
+#include "services/Beep.h"
+#include "services/MessageBox.h"
+#include "services/Numbers.h"
+#include "services/Random.h"
+#include "services/TickClock.h"
 #include "state/FrameGate.h"
 #include "state/GameState.h"
-#include "ui/services/Beep.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Numbers.h"
-#include "ui/services/Random.h"
-#include "ui/services/TickClock.h"
 
 #include <cmath>
 
@@ -40,8 +40,8 @@ bool standing(const BattleState& battle, int32_t side, int32_t n) {
 // One axis of the chase: `mine` runs at `theirs`, or snaps onto it when close enough.
 // The player's side moves when farther than the threshold by a drawn step; the opponent's
 // moves when at least the threshold away, by the threshold itself.
-void chase(float& mine, float theirs, int32_t side, int32_t qui, ui::Random& random) {
-    const int32_t threshold = ui::saturatingMul(3, qui);
+void chase(float& mine, float theirs, int32_t side, int32_t qui, services::Random& random) {
+    const int32_t threshold = services::saturatingMul(3, qui);
     const double d = std::fabs(static_cast<double>(mine) - static_cast<double>(theirs));
     const bool moves = side == 0 ? d > threshold : d >= threshold;
     if (!moves) {
@@ -73,7 +73,7 @@ void HITORI(BattleState& battle, OuterSize outer) {
         p.top = static_cast<float>(static_cast<double>(outer.height) - kSoldierSize);
 }
 
-void SoldierTurn(BattleState& battle, const state::GameState& game, ui::Random& random,
+void SoldierTurn(BattleState& battle, const state::GameState& game, services::Random& random,
                  OuterSize outer) {
     const int32_t s = battle.ActingSide;
     const int32_t p = battle.ActingSoldier;
@@ -87,7 +87,7 @@ void SoldierTurn(BattleState& battle, const state::GameState& game, ui::Random& 
         if (!DrawableTargetStands(battle, e, enemyHeisi))
             return; // the enemy's count says it still fights but nobody can be drawn
         do {
-            target = ui::truncToInt32(static_cast<double>(random.next()) * enemyHeisi);
+            target = services::truncToInt32(static_cast<double>(random.next()) * enemyHeisi);
         } while (!standing(battle, e, target));
     }
     const int32_t t = target;
@@ -100,10 +100,10 @@ void SoldierTurn(BattleState& battle, const state::GameState& game, ui::Random& 
     double damage = 0.0;
     HITORI(battle, outer);
     if (HitTest(a, b)) {
-        ui::beep();
+        services::beep();
         const double r = random.next();
-        const int32_t base =
-            ui::saturatingSub(ui::saturatingMul(2, battle.SideOfe[s]), battle.SideDef[e]);
+        const int32_t base = services::saturatingSub(services::saturatingMul(2, battle.SideOfe[s]),
+                                                     battle.SideDef[e]);
         damage = r * base;
     }
     if (s == 0) {
@@ -116,12 +116,12 @@ void SoldierTurn(BattleState& battle, const state::GameState& game, ui::Random& 
     }
     int32_t& hp = battle.SoldierHp[e][t];
     if (damage != 0.0)
-        hp = ui::roundHalfEven32(static_cast<double>(hp) - damage);
+        hp = services::roundHalfEven32(static_cast<double>(hp) - damage);
     FallIfDown(battle, e, t, FallenLife::Zero);
 }
 
-void BattleStep(BattleState& battle, state::GameState& game, ui::Random& random, OuterSize outer,
-                ui::MessageBox& box, BattleExits& exits) {
+void BattleStep(BattleState& battle, state::GameState& game, services::Random& random,
+                OuterSize outer, services::MessageBox& box, BattleExits& exits) {
     if (battle.Settled || battle.ItemInUse)
         return;
     HAI(battle);
@@ -151,8 +151,9 @@ void BattleStep(BattleState& battle, state::GameState& game, ui::Random& random,
     VictoryPrize(battle, game, box, exits);
 }
 
-bool BattleTick(BattleState& battle, state::GameState& game, ui::TickClock& clock,
-                ui::Random& random, OuterSize outer, ui::MessageBox& box, BattleExits& exits) {
+bool BattleTick(BattleState& battle, state::GameState& game, services::TickClock& clock,
+                services::Random& random, OuterSize outer, services::MessageBox& box,
+                BattleExits& exits) {
     if (battle.Settled || battle.ItemInUse)
         return false;
     if (!state::FrameGate(game, clock))
@@ -161,14 +162,14 @@ bool BattleTick(BattleState& battle, state::GameState& game, ui::TickClock& cloc
     return true;
 }
 
-void DefeatPenalty(BattleState& battle, state::GameState& game, ui::MessageBox& box,
+void DefeatPenalty(BattleState& battle, state::GameState& game, services::MessageBox& box,
                    BattleExits& exits) {
     battle.Settled = true;
     state::Country& player = game.CountryTable[0];
     state::Country& opponent = game.CountryTable[static_cast<size_t>(SideSlot(game, 1))];
     const int32_t loss = player.gold / 5;
-    player.gold = ui::saturatingSub(player.gold, loss);
-    opponent.gold = ui::saturatingAdd(opponent.gold, loss);
+    player.gold = services::saturatingSub(player.gold, loss);
+    opponent.gold = services::saturatingAdd(opponent.gold, loss);
     box.tell(QStringLiteral(
                  "こてんぱんにされちゃいました\uFF65\uFF65\uFF65\uFF65とほほ\uFF65\uFF65\uFF65") +
              game.NewLine + QStringLiteral("国家予算の１／５取られてしまった！！"));
@@ -176,17 +177,17 @@ void DefeatPenalty(BattleState& battle, state::GameState& game, ui::MessageBox& 
     exits.showHomeScreen();
 }
 
-void VictoryPrize(BattleState& battle, state::GameState& game, ui::MessageBox& box,
+void VictoryPrize(BattleState& battle, state::GameState& game, services::MessageBox& box,
                   BattleExits& exits) {
     battle.Settled = true;
     state::Country& player = game.CountryTable[0];
     const int32_t opponentSlot = SideSlot(game, 1);
     state::Country& opponent = game.CountryTable[static_cast<size_t>(opponentSlot)];
     const int32_t prize = opponent.gold / 3;
-    opponent.gold = ui::saturatingSub(opponent.gold, prize);
-    player.gold = ui::saturatingAdd(player.gold, prize);
-    opponent.win = ui::saturatingAdd(opponent.win, 1);
-    box.tell(QStringLiteral("勝利！！") + game.NewLine + ui::decimalText(prize) +
+    opponent.gold = services::saturatingSub(opponent.gold, prize);
+    player.gold = services::saturatingAdd(player.gold, prize);
+    opponent.win = services::saturatingAdd(opponent.win, 1);
+    box.tell(QStringLiteral("勝利！！") + game.NewLine + services::decimalText(prize) +
              QStringLiteral("￥もぎ取った！！"));
     exits.closeBattleWindow();
     exits.showHomeScreen();

@@ -5,11 +5,11 @@
 namespace state {
 struct GameState;
 }
-namespace ui {
+namespace services {
 class MessageBox;
 class Random;
 class TickClock;
-} // namespace ui
+} // namespace services
 
 namespace battle {
 
@@ -31,23 +31,24 @@ bool HitTest(const SoldierPicture& a, const SoldierPicture& b);
 void HITORI(BattleState& battle, OuterSize outer);
 
 // The turn of soldier ActingSoldier of ActingSide against the other side.
-void SoldierTurn(BattleState& battle, const state::GameState& game, ui::Random& random,
+void SoldierTurn(BattleState& battle, const state::GameState& game, services::Random& random,
                  OuterSize outer);
 
 // One step: every standing player soldier, then every standing opponent soldier, then the
 // outcome. Does nothing once this battle has been settled, or while an item is in use.
-void BattleStep(BattleState& battle, state::GameState& game, ui::Random& random, OuterSize outer,
-                ui::MessageBox& box, BattleExits& exits);
+void BattleStep(BattleState& battle, state::GameState& game, services::Random& random,
+                OuterSize outer, services::MessageBox& box, BattleExits& exits);
 
 // The step timer's tick: nothing while the battle is being settled or an item is in use, else the
 // frame gate and, when it passes, one step. Returns whether a step ran.
-bool BattleTick(BattleState& battle, state::GameState& game, ui::TickClock& clock,
-                ui::Random& random, OuterSize outer, ui::MessageBox& box, BattleExits& exits);
+bool BattleTick(BattleState& battle, state::GameState& game, services::TickClock& clock,
+                services::Random& random, OuterSize outer, services::MessageBox& box,
+                BattleExits& exits);
 
 // The two outcomes. Each marks the battle settled before its message is shown.
-void DefeatPenalty(BattleState& battle, state::GameState& game, ui::MessageBox& box,
+void DefeatPenalty(BattleState& battle, state::GameState& game, services::MessageBox& box,
                    BattleExits& exits);
-void VictoryPrize(BattleState& battle, state::GameState& game, ui::MessageBox& box,
+void VictoryPrize(BattleState& battle, state::GameState& game, services::MessageBox& box,
                   BattleExits& exits);
 
 } // namespace battle

@@ -3,17 +3,17 @@
 #include "battle/BattleSetUp.h"
 #include "battle/ScreenEffects.h"
 #include "battle/SoldierFate.h"
+#include "services/MessageBox.h"
+#include "services/Numbers.h"
+#include "services/Random.h"
 #include "state/GameState.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Numbers.h"
-#include "ui/services/Random.h"
 
 #include <algorithm>
 
 namespace battle {
 
 int32_t CurseOutcome(float u) {
-    return std::clamp(ui::truncToInt32(9.0f * u), 0, 8);
+    return std::clamp(services::truncToInt32(9.0f * u), 0, 8);
 }
 
 int32_t LastFieldedSoldier(const state::GameState& game, int32_t side) {
@@ -41,7 +41,7 @@ constexpr Announcement kAnnouncements[9] = {
 };
 
 // A: every living fielded soldier of both sides loses up to 300.
-void vacuumCut(BattleState& battle, const state::GameState& game, ui::Random& random) {
+void vacuumCut(BattleState& battle, const state::GameState& game, services::Random& random) {
     for (int32_t side = 0; side < kSides; ++side) {
         const int32_t last = LastFieldedSoldier(game, side);
         for (int32_t n = 0; n <= last; ++n) {
@@ -49,14 +49,14 @@ void vacuumCut(BattleState& battle, const state::GameState& game, ui::Random& ra
             if (hp <= 0)
                 continue;
             const float loss = 300.0f * random.next();
-            hp = ui::roundHalfEven32(static_cast<double>(hp) - static_cast<double>(loss));
+            hp = services::roundHalfEven32(static_cast<double>(hp) - static_cast<double>(loss));
             FallIfDown(battle, side, n, FallenLife::AsStruck);
         }
     }
 }
 
 // B: every living fielded soldier of the player gains up to the player's full life.
-void healingDrop(BattleState& battle, const state::GameState& game, ui::Random& random) {
+void healingDrop(BattleState& battle, const state::GameState& game, services::Random& random) {
     const int32_t last = LastFieldedSoldier(game, 0);
     const double full = game.CountryTable[0].hp;
     for (int32_t n = 0; n <= last; ++n) {
@@ -64,19 +64,19 @@ void healingDrop(BattleState& battle, const state::GameState& game, ui::Random& 
         if (hp <= 0)
             continue;
         const double u = random.next();
-        hp = ui::roundHalfEven32(static_cast<double>(hp) + u * full);
+        hp = services::roundHalfEven32(static_cast<double>(hp) + u * full);
     }
 }
 
 // C: every living fielded soldier of the opponent loses 800 to 1200.
-void lightningStrike(BattleState& battle, const state::GameState& game, ui::Random& random) {
+void lightningStrike(BattleState& battle, const state::GameState& game, services::Random& random) {
     const int32_t last = LastFieldedSoldier(game, 1);
     for (int32_t n = 0; n <= last; ++n) {
         int32_t& hp = battle.SoldierHp[1][n];
         if (hp <= 0)
             continue;
         const double u = random.next();
-        hp = ui::roundHalfEven32(static_cast<double>(hp) - (400.0 * u + 800.0));
+        hp = services::roundHalfEven32(static_cast<double>(hp) - (400.0 * u + 800.0));
         FallIfDown(battle, 1, n, FallenLife::AsStruck);
     }
 }
@@ -85,24 +85,24 @@ void lightningStrike(BattleState& battle, const state::GameState& game, ui::Rand
 void spiritDamage(BattleState& battle) {
     for (int32_t side = 0; side < kSides; ++side) {
         const double q = battle.SideQui[side];
-        battle.SideQui[side] = ui::roundHalfEven32(q - q / 2.0);
+        battle.SideQui[side] = services::roundHalfEven32(q - q / 2.0);
     }
 }
 
 // E: every fielded soldier of both sides, living or down, gains 2500 to 3000 and shows.
-void fullRecovery(BattleState& battle, const state::GameState& game, ui::Random& random) {
+void fullRecovery(BattleState& battle, const state::GameState& game, services::Random& random) {
     for (int32_t side = 0; side < kSides; ++side) {
         const int32_t last = LastFieldedSoldier(game, side);
         for (int32_t n = 0; n <= last; ++n) {
             const double u = random.next();
             const double hp = battle.SoldierHp[side][n];
-            Revive(battle, side, n, ui::roundHalfEven32(500.0 * u + hp + 2500.0));
+            Revive(battle, side, n, services::roundHalfEven32(500.0 * u + hp + 2500.0));
         }
     }
 }
 
 // F: every fielded picture of both sides lands somewhere on the screen, top edge first.
-void scatter(BattleState& battle, const state::GameState& game, ui::Random& random,
+void scatter(BattleState& battle, const state::GameState& game, services::Random& random,
              OuterSize outer) {
     for (int32_t side = 0; side < kSides; ++side) {
         const int32_t last = LastFieldedSoldier(game, side);
@@ -116,8 +116,8 @@ void scatter(BattleState& battle, const state::GameState& game, ui::Random& rand
 
 } // namespace
 
-void NOROI(BattleState& battle, const state::GameState& game, ui::Random& random,
-           ui::MessageBox& box, Drawing& drawing, EffectHost& host) {
+void NOROI(BattleState& battle, const state::GameState& game, services::Random& random,
+           services::MessageBox& box, Drawing& drawing, EffectHost& host) {
     const QString& nl = game.NewLine;
     box.tell(QStringLiteral("呪いの笑い袋の攻撃！") + nl +
              QStringLiteral("いくよ、笑い袋恒例の必殺技"));
@@ -140,7 +140,7 @@ void NOROI(BattleState& battle, const state::GameState& game, ui::Random& random
         break;
     case 3:
         ACT5(drawing, host);
-        battle.SideOfe[0] = ui::saturatingAdd(battle.SideOfe[0], 40);
+        battle.SideOfe[0] = services::saturatingAdd(battle.SideOfe[0], 40);
         result = QStringLiteral("兵士は攻撃力が４０増加した！");
         break;
     case 4:
@@ -157,7 +157,7 @@ void NOROI(BattleState& battle, const state::GameState& game, ui::Random& random
         break;
     case 6:
         ACT5(drawing, host);
-        battle.SideDef[0] = ui::saturatingSub(battle.SideDef[0], 40);
+        battle.SideDef[0] = services::saturatingSub(battle.SideDef[0], 40);
         result = QStringLiteral("兵士は防御力が４０低下した！");
         break;
     case 7:

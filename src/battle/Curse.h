@@ -7,10 +7,10 @@
 namespace state {
 struct GameState;
 }
-namespace ui {
+namespace services {
 class MessageBox;
 class Random;
-} // namespace ui
+} // namespace services
 
 namespace battle {
 
@@ -26,7 +26,7 @@ int32_t LastFieldedSoldier(const state::GameState& game, int32_t side);
 
 // NOROI: the laughing bag's curse. Opening box, the outcome's draw and announcement, its
 // pictures, its change and its result box. Bounds nothing: the item use does that after it.
-void NOROI(BattleState& battle, const state::GameState& game, ui::Random& random,
-           ui::MessageBox& box, Drawing& drawing, EffectHost& host);
+void NOROI(BattleState& battle, const state::GameState& game, services::Random& random,
+           services::MessageBox& box, Drawing& drawing, EffectHost& host);
 
 } // namespace battle

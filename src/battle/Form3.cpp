@@ -9,10 +9,10 @@
 #include "battle/Strategies.h"
 #include "ending/Form8.h"
 #include "home/Form2.h"
+#include "services/MessageBox.h"
+#include "services/Random.h"
+#include "services/TickClock.h"
 #include "state/GameState.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Random.h"
-#include "ui/services/TickClock.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/KeyCodes.h"
@@ -184,7 +184,7 @@ OuterSize Form3::outerSize() const {
 
 void Form3::Form_Load() {
     state::GameState& game = state::Module1();
-    SetUpBattle(battleState(), game, ui::random(), outerSize().height);
+    SetUpBattle(battleState(), game, services::random(), outerSize().height);
     mes->clear();
     Timer1->setInterval(
         std::clamp(game.MessageSpeed, state::kMinMessageSpeed, state::kMaxMessageSpeed));
@@ -193,7 +193,7 @@ void Form3::Form_Load() {
 }
 
 void Form3::Timer1_Timer() {
-    BattleIntroTick(battleState(), state::Module1(), ui::random(), *this);
+    BattleIntroTick(battleState(), state::Module1(), services::random(), *this);
     repaintField();
 }
 
@@ -202,8 +202,8 @@ void Form3::snk_Timer() {
     // step returns here.
     const QPointer<Form3> self(this);
     WindowExits exits;
-    const bool stepped = BattleTick(battleState(), state::Module1(), ui::tickClock(), ui::random(),
-                                    outerSize(), ui::messageBox(), exits);
+    const bool stepped = BattleTick(battleState(), state::Module1(), services::tickClock(),
+                                    services::random(), outerSize(), services::messageBox(), exits);
     if (stepped && self)
         field->update();
 }
@@ -218,9 +218,9 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const int code = ui::keyCode(*key);
-    if (code != ui::kKeyNumpad0 && code != ui::kKeyReturn)
+    if (code != services::kKeyNumpad0 && code != services::kKeyReturn)
         return false;
-    if (code == ui::kKeyReturn) {
+    if (code == services::kKeyReturn) {
         for (QPushButton* button : {II, MOMIR, MG}) {
             if (widget == button) {
                 button->click();
@@ -235,7 +235,7 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
 void Form3::Form_KeyDown(int keyCode, int /*shift: not looked at*/) {
     if (Timer1->isActive())
         return; // the opening exchange is still running
-    if (keyCode != ui::kKeyNumpad0 && keyCode != ui::kKeyReturn)
+    if (keyCode != services::kKeyNumpad0 && keyCode != services::kKeyReturn)
         return;
     const bool opening = HANDAN->isHidden();
     showMenuOf(0);
@@ -266,21 +266,21 @@ void Form3::MOMIR_Click() {
 void Form3::II_Click() {
     const QString chosen = SENPO->currentText();
     if (chosen.isEmpty()) {
-        ui::messageBox().tell(QStringLiteral("戦法を決めてください！"));
+        services::messageBox().tell(QStringLiteral("戦法を決めてください！"));
         return;
     }
     BattleState& battle = battleState();
     battle.Strategy = chosen.left(1);
     const QChar strategy = battle.Strategy.at(0);
     if (strategy == kLeaveItToThem) {
-        StrategyLeaveItToThem(battle, ui::random());
+        StrategyLeaveItToThem(battle, services::random());
     } else if (strategy == kFocusOne) {
-        StrategyFocusOne(battle, state::Module1(), ui::random());
+        StrategyFocusOne(battle, state::Module1(), services::random());
     } else if (strategy == kUseItem) {
         ui::windows().show<Form7>();
     } else if (strategy == kRetreat) {
         WindowExits exits;
-        StrategyRetreat(ui::messageBox(), exits);
+        StrategyRetreat(services::messageBox(), exits);
         return; // this screen has been unloaded
     }
     if (strategy != kRetreat && strategy != kUseItem)

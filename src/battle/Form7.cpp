@@ -5,10 +5,10 @@
 #include "battle/EffectLayer.h"
 #include "battle/Form3.h"
 #include "battle/Items.h"
+#include "services/MessageBox.h"
+#include "services/Numbers.h"
+#include "services/Random.h"
 #include "state/GameState.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Numbers.h"
-#include "ui/services/Random.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Twips.h"
@@ -162,7 +162,7 @@ void Form7::Timer1_Timer() {
     for (int32_t i = state::kFirstItemSlot; i <= state::kLastItemSlot; ++i) {
         const state::InventorySlot& slot = game.Inventory[static_cast<size_t>(i)];
         if (slot.itemName == game.SelectedItem) {
-            const QString count = ui::decimalText(slot.itemCount) + QStringLiteral("個");
+            const QString count = services::decimalText(slot.itemCount) + QStringLiteral("個");
             if (ITE->text() != count)
                 ITE->setText(count);
         }
@@ -174,7 +174,8 @@ void Form7::Command1_Click() {
         return; // a click that waited inside one of the use's own boxes
     BattleWindowHost host;
     BattleWindowDrawing drawing;
-    SIYOU(battleState(), state::Module1(), ui::random(), ui::messageBox(), drawing, host);
+    SIYOU(battleState(), state::Module1(), services::random(), services::messageBox(), drawing,
+          host);
     ui::windows().setEnabled<Form3>(true);
     ui::windows().unload<Form7>();
     ItemNameShift(state::Module1());

@@ -3,11 +3,11 @@
 #include "battle/BattleSetUp.h"
 #include "battle/Curse.h"
 #include "battle/SoldierFate.h"
+#include "services/MessageBox.h"
+#include "services/Numbers.h"
+#include "services/Random.h"
 #include "state/GameState.h"
 #include "state/ItemKey.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Numbers.h"
-#include "ui/services/Random.h"
 
 #include <array>
 
@@ -19,8 +19,8 @@ namespace {
 struct ItemUse {
     BattleState& battle;
     state::GameState& game;
-    ui::Random& random;
-    ui::MessageBox& box;
+    services::Random& random;
+    services::MessageBox& box;
     Drawing& drawing;
     ItemHost& host;
     double amount;
@@ -28,9 +28,9 @@ struct ItemUse {
 };
 
 // A picture in the shape the table holds it; most of them draw no random numbers.
-using Picture = void (*)(Drawing&, EffectHost&, ui::Random&);
+using Picture = void (*)(Drawing&, EffectHost&, services::Random&);
 template <void (*picture)(Drawing&, EffectHost&)>
-void withoutDraws(Drawing& drawing, EffectHost& host, ui::Random&) {
+void withoutDraws(Drawing& drawing, EffectHost& host, services::Random&) {
     picture(drawing, host);
 }
 
@@ -55,7 +55,7 @@ struct ItemRow {
 
 // Adds the whole-numbered amount to a life, saturating.
 int32_t gained(int32_t hp, double amount) {
-    return ui::roundHalfEven32(static_cast<double>(hp) + amount);
+    return services::roundHalfEven32(static_cast<double>(hp) + amount);
 }
 
 // Every living own soldier gains the amount; the fallen stay down.
@@ -73,7 +73,7 @@ void reviveTheLucky(ItemUse& use) {
     for (int32_t n = 0; n <= use.ownLast; ++n) {
         const float r = use.random.next();
         const int32_t hp = use.battle.SoldierHp[0][n];
-        if (ui::truncToInt32(r * 5.0f) == 1 && hp == 0)
+        if (services::truncToInt32(r * 5.0f) == 1 && hp == 0)
             Revive(use.battle, 0, n, gained(hp, use.amount));
     }
     use.host.picturesChanged();
@@ -90,9 +90,9 @@ void reviveAll(ItemUse& use) {
 using SideValues = std::array<int32_t, kSides> BattleState::*;
 template <SideValues raised, SideValues lowered> void trade(ItemUse& use) {
     int32_t& up = (use.battle.*raised)[0];
-    up = ui::roundHalfEven32(static_cast<double>(up) + use.amount);
+    up = services::roundHalfEven32(static_cast<double>(up) + use.amount);
     int32_t& down = (use.battle.*lowered)[0];
-    down = ui::roundHalfEven32(static_cast<double>(down) - use.amount / 3.0);
+    down = services::roundHalfEven32(static_cast<double>(down) - use.amount / 3.0);
 }
 
 // Every living enemy loses up to the amount, one draw each; the fallen keep their life as
@@ -104,7 +104,7 @@ void blast(ItemUse& use) {
         if (hp <= 0)
             continue;
         const double r = use.random.next();
-        hp = ui::roundHalfEven32(static_cast<double>(hp) - use.amount * r);
+        hp = services::roundHalfEven32(static_cast<double>(hp) - use.amount * r);
         FallIfDown(use.battle, 1, n, FallenLife::AsStruck);
     }
     use.host.picturesChanged();
@@ -176,7 +176,8 @@ QString messageText(const ItemMessage& message, const ItemUse& use) {
     QString text;
     if (message.opponentFirst)
         text += use.game.CountryTable[static_cast<size_t>(SideSlot(use.game, 1))].name;
-    text += QString::fromUtf16(message.before) + ui::decimalText(ui::roundHalfEven32(use.amount)) +
+    text += QString::fromUtf16(message.before) +
+            services::decimalText(services::roundHalfEven32(use.amount)) +
             QString::fromUtf16(message.after);
     if (message.secondLine != nullptr)
         text += use.game.NewLine + QString::fromUtf16(message.secondLine);
@@ -200,7 +201,7 @@ private:
 int32_t PotencyAt(const QString& itemKey, int32_t position) {
     if (position < 1 || position > itemKey.size())
         return 0;
-    return ui::truncToInt32(ui::LeadingNumber(itemKey.mid(position - 1, 1)));
+    return services::truncToInt32(services::LeadingNumber(itemKey.mid(position - 1, 1)));
 }
 
 double EffectAmount(const QString& itemKey) {
@@ -210,8 +211,8 @@ double EffectAmount(const QString& itemKey) {
     return static_cast<double>(PotencyAt(itemKey, row->potencyAt)) * row->multiplier;
 }
 
-void SIYOU(BattleState& battle, state::GameState& game, ui::Random& random, ui::MessageBox& box,
-           Drawing& drawing, ItemHost& host) {
+void SIYOU(BattleState& battle, state::GameState& game, services::Random& random,
+           services::MessageBox& box, Drawing& drawing, ItemHost& host) {
     if (battle.ItemInUse)
         return;
     const BusyWhileInUse busy(battle);
@@ -241,7 +242,7 @@ void ItemUpkeep(state::GameState& game, const QString& usedKey) {
     for (int32_t c = state::kFirstItemSlot; c <= state::kLastItemSlot; ++c) {
         state::InventorySlot& slot = game.Inventory[static_cast<size_t>(c)];
         if (slot.itemName == usedKey)
-            slot.itemCount = ui::saturatingSub(slot.itemCount, 1);
+            slot.itemCount = services::saturatingSub(slot.itemCount, 1);
         if (slot.itemCount < 1) {
             slot.itemName.clear();
             slot.itemCount = 0;

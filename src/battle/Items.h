@@ -9,10 +9,10 @@
 namespace state {
 struct GameState;
 }
-namespace ui {
+namespace services {
 class MessageBox;
 class Random;
-} // namespace ui
+} // namespace services
 
 namespace battle {
 
@@ -32,8 +32,8 @@ double EffectAmount(const QString& itemKey);
 // SIYOU: uses the item SelectedItem names (read once), then takes one of it from the
 // inventory, brings every life into range and refreshes the report twice. While it runs the
 // battle is marked busy: no step runs and no second use starts inside its boxes.
-void SIYOU(BattleState& battle, state::GameState& game, ui::Random& random, ui::MessageBox& box,
-           Drawing& drawing, ItemHost& host);
+void SIYOU(BattleState& battle, state::GameState& game, services::Random& random,
+           services::MessageBox& box, Drawing& drawing, ItemHost& host);
 
 // One taken from every slot 1 to 30 that holds the used key; every slot left below 1 emptied.
 void ItemUpkeep(state::GameState& game, const QString& usedKey);

@@ -1,7 +1,7 @@
 #include "battle/ScreenEffects.h"
 
-#include "ui/services/Numbers.h"
-#include "ui/services/Random.h"
+#include "services/Numbers.h"
+#include "services/Random.h"
 
 namespace battle {
 
@@ -26,7 +26,7 @@ void effectFrame(Drawing& drawing, EffectHost& host, bool holds, Picture picture
 
 // The integer part of 255 x i / last, the quotient taken first in double precision.
 int32_t brightness(int32_t i, int32_t last) {
-    return ui::truncToInt32(255.0 * (static_cast<double>(i) / last));
+    return services::truncToInt32(255.0 * (static_cast<double>(i) / last));
 }
 
 template <class Shade> void rings(Drawing& drawing, EffectHost& host, Shade shade) {
@@ -55,7 +55,7 @@ template <class Shade> void curtain(Drawing& drawing, EffectHost& host, Shade sh
 
 } // namespace
 
-void act1(Drawing& drawing, EffectHost& host, ui::Random& random) {
+void act1(Drawing& drawing, EffectHost& host, services::Random& random) {
     effectFrame(drawing, host, false, [&](OuterSize outer) {
         for (int32_t i = 0; i <= 5000; ++i) {
             const float u1 = random.next();
@@ -63,7 +63,7 @@ void act1(Drawing& drawing, EffectHost& host, ui::Random& random) {
             const float u3 = random.next();
             const float u4 = random.next();
             const float u5 = random.next();
-            const auto component = [](float u) { return ui::roundHalfEven32(255.0f * u); };
+            const auto component = [](float u) { return services::roundHalfEven32(255.0f * u); };
             drawing.circle(u1 * static_cast<float>(outer.width),
                            u2 * static_cast<float>(outer.height), 300.0f,
                            {component(u3), component(u4), component(u5)});
@@ -95,11 +95,11 @@ void ACT7(Drawing& drawing, EffectHost& host) {
     curtain(drawing, host, [](int32_t c) { return Colour{0, c, c}; });
 }
 
-void ACT8(Drawing& drawing, EffectHost& host, ui::Random& random) {
+void ACT8(Drawing& drawing, EffectHost& host, services::Random& random) {
     effectFrame(drawing, host, true, [&](OuterSize outer) {
         const float width = static_cast<float>(outer.width);
         for (int32_t b = 0; b <= 20; ++b) {
-            const int32_t t = ui::truncToInt32(150.0f * random.next() + 20.0f);
+            const int32_t t = services::truncToInt32(150.0f * random.next() + 20.0f);
             const Colour shade{t, t, 255};
             float x = random.next() * width;
             for (int32_t y = 0; y <= 5000; y += 100) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace ui {
+namespace services {
 class Random;
 }
 
@@ -43,13 +43,13 @@ public:
 // The eight pictures. Each hides the item dialog and the panel, clears the window, draws its
 // picture element by element (holding the finished one for ACT5 to ACT8), clears again and
 // shows the panel and the dialog again. Only act1 and ACT8 draw random numbers.
-void act1(Drawing& drawing, EffectHost& host, ui::Random& random); // scattered circles
-void act2(Drawing& drawing, EffectHost& host);                     // blue rings
-void ACT3(Drawing& drawing, EffectHost& host);                     // green rings
-void ACT4(Drawing& drawing, EffectHost& host);                     // red rings
-void ACT5(Drawing& drawing, EffectHost& host);                     // grey curtain
-void act6(Drawing& drawing, EffectHost& host);                     // red curtain
-void ACT7(Drawing& drawing, EffectHost& host);                     // cyan curtain
-void ACT8(Drawing& drawing, EffectHost& host, ui::Random& random); // lightning
+void act1(Drawing& drawing, EffectHost& host, services::Random& random); // scattered circles
+void act2(Drawing& drawing, EffectHost& host);                           // blue rings
+void ACT3(Drawing& drawing, EffectHost& host);                           // green rings
+void ACT4(Drawing& drawing, EffectHost& host);                           // red rings
+void ACT5(Drawing& drawing, EffectHost& host);                           // grey curtain
+void act6(Drawing& drawing, EffectHost& host);                           // red curtain
+void ACT7(Drawing& drawing, EffectHost& host);                           // cyan curtain
+void ACT8(Drawing& drawing, EffectHost& host, services::Random& random); // lightning
 
 } // namespace battle

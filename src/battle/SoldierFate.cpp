@@ -1,6 +1,6 @@
 #include "battle/SoldierFate.h"
 
-#include "ui/services/Numbers.h"
+#include "services/Numbers.h"
 
 namespace battle {
 
@@ -20,13 +20,13 @@ void FallIfDown(BattleState& battle, int32_t side, int32_t n, FallenLife life) {
     if (life == FallenLife::Zero)
         hp = 0;
     battle.Soldiers[side][n].visible = false;
-    battle.SideAlive[side] = ui::saturatingSub(battle.SideAlive[side], 1);
+    battle.SideAlive[side] = services::saturatingSub(battle.SideAlive[side], 1);
 }
 
 void Revive(BattleState& battle, int32_t side, int32_t n, int32_t life) {
     int32_t& hp = battle.SoldierHp[side][n];
     if (hp <= 0)
-        battle.SideAlive[side] = ui::saturatingAdd(battle.SideAlive[side], 1);
+        battle.SideAlive[side] = services::saturatingAdd(battle.SideAlive[side], 1);
     hp = life;
     battle.Soldiers[side][n].visible = true;
 }

@@ -7,10 +7,10 @@
 namespace state {
 struct GameState;
 }
-namespace ui {
+namespace services {
 class MessageBox;
 class Random;
-} // namespace ui
+} // namespace services
 
 namespace battle {
 
@@ -24,14 +24,15 @@ inline constexpr char16_t kRetreat = u'退';
 
 // "あとは任せるよ": every own soldier 0 to SideAlive(0) draws a target among the enemy's
 // 0 to SideAlive(1) - 1. Soldiers numbered above SideAlive(0) keep theirs.
-void StrategyLeaveItToThem(BattleState& battle, ui::Random& random);
+void StrategyLeaveItToThem(BattleState& battle, services::Random& random);
 
 // "的を一人に絞れ！": one living enemy (soldier 0 without a draw while it lives) becomes the
 // target of every own soldier 0 to SideAlive(0). Returns the enemy chosen.
-int32_t StrategyFocusOne(BattleState& battle, const state::GameState& game, ui::Random& random);
+int32_t StrategyFocusOne(BattleState& battle, const state::GameState& game,
+                         services::Random& random);
 
 // "退却ー！！": three messages, then the battle screen goes and the home screen shows.
 // Nothing is settled, whatever state either side is in.
-void StrategyRetreat(ui::MessageBox& box, BattleExits& exits);
+void StrategyRetreat(services::MessageBox& box, BattleExits& exits);
 
 } // namespace battle

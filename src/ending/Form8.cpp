@@ -1,11 +1,11 @@
 #include "ending/Form8.h"
 
 #include "ending/Rank.h"
+#include "services/Random.h"
+#include "services/TickClock.h"
 #include "state/Colour.h"
 #include "state/FrameGate.h"
 #include "state/GameState.h"
-#include "ui/services/Random.h"
-#include "ui/services/TickClock.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Pictures.h"
@@ -87,9 +87,9 @@ void Form8::RNK() {
 }
 
 void Form8::Timer1_Timer() {
-    if (!state::FrameGate(state::Module1(), ui::tickClock()))
+    if (!state::FrameGate(state::Module1(), services::tickClock()))
         return;
-    const state::Colour flash = state::NextFlashColour(ui::random());
+    const state::Colour flash = state::NextFlashColour(services::random());
     ui::setTextColour(Label1, QColor(flash.red, flash.green, flash.blue));
     Label2->setText(TypeFrame(typing));
     if (EndingOver(typing))

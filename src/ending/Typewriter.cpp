@@ -1,7 +1,7 @@
 #include "ending/Typewriter.h"
 
 #include "ending/EndingLines.h"
-#include "ui/services/Numbers.h"
+#include "services/Numbers.h"
 
 namespace ending {
 
@@ -12,10 +12,10 @@ constexpr int32_t kHoldFrames = 40;
 
 void YMI(Typewriter& t) {
     const int32_t k = t.LineIndex;
-    t.LineIndex = ui::saturatingAdd(k, 1);
+    t.LineIndex = services::saturatingAdd(k, 1);
     if (k >= 0 && k < kEndingLineCount)
         t.LineText = EndingLines()[static_cast<size_t>(k)];
-    t.LineEnd = ui::saturatingAdd(static_cast<int32_t>(t.LineText.size()), kHoldFrames);
+    t.LineEnd = services::saturatingAdd(static_cast<int32_t>(t.LineText.size()), kHoldFrames);
     t.CharPos = 1;
 }
 

@@ -1,9 +1,9 @@
 #include "home/CountrySelector.h"
 
+#include "services/KeyCodes.h"
+#include "services/MessageBox.h"
+#include "services/Numbers.h"
 #include "state/GameState.h"
-#include "ui/services/KeyCodes.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Numbers.h"
 
 #include <QString>
 
@@ -19,8 +19,8 @@ int32_t SelectorMaximum(const state::GameState& game) {
 
 StatusStep StepShownCountry(int32_t shown, int keyCode, int32_t maximum) {
     StatusStep step{shown, false};
-    if (keyCode < ui::kKeyLeft || keyCode > ui::kKeyDown) {
-        step.shown = ui::saturatingAdd(shown, 1);
+    if (keyCode < services::kKeyLeft || keyCode > services::kKeyDown) {
+        step.shown = services::saturatingAdd(shown, 1);
         step.refresh = true;
     }
     if (step.shown > maximum)
@@ -28,13 +28,13 @@ StatusStep StepShownCountry(int32_t shown, int keyCode, int32_t maximum) {
     return step;
 }
 
-bool ChooseOpponent(state::GameState& game, int32_t shown, ui::MessageBox& box) {
+bool ChooseOpponent(state::GameState& game, int32_t shown, services::MessageBox& box) {
     if (shown == 0) {
         box.tell(QStringLiteral("対戦したい相手を表示させてから押してください。"));
         return false;
     }
     game.OpponentIndex = shown;
-    game.DayCount = ui::saturatingAdd(game.DayCount, 1);
+    game.DayCount = services::saturatingAdd(game.DayCount, 1);
     return true;
 }
 

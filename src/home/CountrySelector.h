@@ -5,7 +5,7 @@
 namespace state {
 struct GameState;
 }
-namespace ui {
+namespace services {
 class MessageBox;
 }
 
@@ -31,6 +31,6 @@ StatusStep StepShownCountry(int32_t shown, int keyCode, int32_t maximum);
 // fought: that is refused with a message and nothing changes. Otherwise the country becomes
 // the opponent and the battle costs one game day, counted before the home screen saves.
 // Returns whether the battle goes ahead.
-bool ChooseOpponent(state::GameState& game, int32_t shown, ui::MessageBox& box);
+bool ChooseOpponent(state::GameState& game, int32_t shown, services::MessageBox& box);
 
 } // namespace home

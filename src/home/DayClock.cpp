@@ -1,9 +1,9 @@
 #include "home/DayClock.h"
 
+#include "services/MessageBox.h"
+#include "services/Numbers.h"
+#include "services/Random.h"
 #include "state/GameState.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Numbers.h"
-#include "ui/services/Random.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -26,9 +26,9 @@ const QString& systemTimeFormat() {
 
 // A gain: the old value plus the draw times the gain's size, in double precision, rounded
 // half to even and kept within 32 bits.
-void gain(int32_t& field, double size, ui::Random& random) {
+void gain(int32_t& field, double size, services::Random& random) {
     const double r = random.next();
-    field = ui::roundHalfEven32(static_cast<double>(field) + r * size);
+    field = services::roundHalfEven32(static_cast<double>(field) + r * size);
 }
 
 } // namespace
@@ -38,25 +38,25 @@ QString TimeOfDayLabel(QTime time) {
 }
 
 QString SpeedLabel(int32_t messageSpeed) {
-    return QStringLiteral("今の速さ　") + ui::decimalText(messageSpeed);
+    return QStringLiteral("今の速さ　") + services::decimalText(messageSpeed);
 }
 
 QString DayLabel(int32_t dayCount) {
-    return QStringLiteral("ゲーム開始") + ui::decimalText(dayCount) + QStringLiteral("日目");
+    return QStringLiteral("ゲーム開始") + services::decimalText(dayCount) + QStringLiteral("日目");
 }
 
-bool DayClockStep(state::GameState& game, ui::Random& random) {
+bool DayClockStep(state::GameState& game, services::Random& random) {
     if (game.DayTickCountdown < 0 && game.TrainingDaysLeft > 0) {
         TrainingDay(game, random);
         return true;
     }
-    game.DayTickCountdown = ui::saturatingSub(game.DayTickCountdown, 1);
+    game.DayTickCountdown = services::saturatingSub(game.DayTickCountdown, 1);
     if (game.DayTickCountdown < kCountdownFloor)
         game.DayTickCountdown = kCountdownIdleTop;
     return false;
 }
 
-void ApplyTraining(state::Country& c, int32_t kind, ui::Random& random) {
+void ApplyTraining(state::Country& c, int32_t kind, services::Random& random) {
     switch (kind) {
     case 1: // life
         gain(c.hp, 50, random);
@@ -85,7 +85,7 @@ void ApplyTraining(state::Country& c, int32_t kind, ui::Random& random) {
     }
 }
 
-void TrainingDay(state::GameState& game, ui::Random& random) {
+void TrainingDay(state::GameState& game, services::Random& random) {
     constexpr int32_t kRandomKind = 6;
     game.DayTickCountdown = kCountdownAfterDay;
     for (int i = 0; i < state::kCountrySlots; ++i) {
@@ -94,12 +94,13 @@ void TrainingDay(state::GameState& game, ui::Random& random) {
             kind = random.pick(5);
         ApplyTraining(game.CountryTable[static_cast<size_t>(i)], kind, random);
     }
-    game.DayCount = ui::saturatingAdd(game.DayCount, 1);
-    game.TrainingDaysLeft = ui::saturatingSub(game.TrainingDaysLeft, 1);
+    game.DayCount = services::saturatingAdd(game.DayCount, 1);
+    game.TrainingDaysLeft = services::saturatingSub(game.TrainingDaysLeft, 1);
 }
 
-void ConfirmStopTime(state::GameState& game, ui::MessageBox& box) {
-    if (box.ask(QStringLiteral("時間を止めますか？"), ui::MsgIcon::None, ui::MsgDefault::First)) {
+void ConfirmStopTime(state::GameState& game, services::MessageBox& box) {
+    if (box.ask(QStringLiteral("時間を止めますか？"), services::MsgIcon::None,
+                services::MsgDefault::First)) {
         game.TrainingDaysLeft = 0;
         box.tell(QStringLiteral("時間を止めました"));
     }

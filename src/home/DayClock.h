@@ -8,10 +8,10 @@ namespace state {
 struct Country;
 struct GameState;
 } // namespace state
-namespace ui {
+namespace services {
 class MessageBox;
 class Random;
-} // namespace ui
+} // namespace services
 
 namespace home {
 
@@ -31,16 +31,16 @@ QString DayLabel(int32_t dayCount);       // "ゲーム開始" , the day count, 
 // The clock's work after its labels: runs a training day when the countdown has gone below
 // zero and days remain, otherwise counts down. Returns whether a training day ran, after
 // which the status text wants a refresh.
-bool DayClockStep(state::GameState& game, ui::Random& random);
+bool DayClockStep(state::GameState& game, services::Random& random);
 
 // One game day for all sixteen slots: slot 0 by the ordered kind (kind 6 draws a kind from
 // 0 to 4 afresh), every other slot by a drawn kind from 0 to 4; each gain draws once.
-void TrainingDay(state::GameState& game, ui::Random& random);
+void TrainingDay(state::GameState& game, services::Random& random);
 
 // The gains of one training kind (1 to 5) on one country; any other kind does nothing.
-void ApplyTraining(state::Country& country, int32_t kind, ui::Random& random);
+void ApplyTraining(state::Country& country, int32_t kind, services::Random& random);
 
 // Asks whether to stop time; on Yes no ordered day is left, and the player is told.
-void ConfirmStopTime(state::GameState& game, ui::MessageBox& box);
+void ConfirmStopTime(state::GameState& game, services::MessageBox& box);
 
 } // namespace home

@@ -6,12 +6,12 @@
 #include "home/Form4.h"
 #include "home/Form6.h"
 #include "home/StatusPanel.h"
+#include "services/MessageBox.h"
+#include "services/Random.h"
+#include "services/SettingsStore.h"
+#include "services/TickClock.h"
 #include "state/GameState.h"
 #include "state/SavedGame.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Random.h"
-#include "ui/services/SettingsStore.h"
-#include "ui/services/TickClock.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/KeyCodes.h"
@@ -311,13 +311,13 @@ void Form2::Form_Load() {
 void Form2::Form_Unload() {
     if (savedForClosing_)
         return; // the close box saved before it let the window go
-    state::SaveGame(state::Module1(), ui::settingsStore(), ui::messageBox());
+    state::SaveGame(state::Module1(), services::settingsStore(), services::messageBox());
 }
 
 void Form2::Form_KeyDown(int) {
     state::GameState& game = state::Module1();
     if (game.TrainingDaysLeft > 0)
-        ConfirmStopTime(game, ui::messageBox());
+        ConfirmStopTime(game, services::messageBox());
 }
 
 void Form2::KKAze_Change() {
@@ -328,7 +328,7 @@ void Form2::KKAze_Change() {
 void Form2::KKAze_KeyDown(int) {
     state::GameState& game = state::Module1();
     if (game.TrainingDaysLeft > 0)
-        ConfirmStopTime(game, ui::messageBox());
+        ConfirmStopTime(game, services::messageBox());
 }
 
 void Form2::ST_KeyDown(int keyCode) {
@@ -338,7 +338,7 @@ void Form2::ST_KeyDown(int keyCode) {
         Timer1->start();
     state::GameState& game = state::Module1();
     if (game.TrainingDaysLeft > 0)
-        ConfirmStopTime(game, ui::messageBox());
+        ConfirmStopTime(game, services::messageBox());
 }
 
 void Form2::Timer1_Timer() {
@@ -358,9 +358,9 @@ void Form2::Timer2_Timer() {
     // Runs every millisecond: each label is written only when its text changes.
     // Reading the time of day costs the system a look at its time zone, so it is read only
     // when the millisecond count says the shown second may be over.
-    ui::TickClock& clock = ui::tickClock();
+    services::TickClock& clock = services::tickClock();
     const uint32_t tick = clock.ticks();
-    if (!timeRead_ || ui::ticksBetween(timeReadTick_, tick) >= msUntilNextSecond_) {
+    if (!timeRead_ || services::ticksBetween(timeReadTick_, tick) >= msUntilNextSecond_) {
         const QTime now = clock.timeOfDay();
         const int msOfDay = now.msecsSinceStartOfDay();
         timeRead_ = true;
@@ -381,7 +381,7 @@ void Form2::Timer2_Timer() {
         setCaption(BUN[1], DayLabel(shownDay_));
     }
     labelsWritten_ = true;
-    if (DayClockStep(game, ui::random()))
+    if (DayClockStep(game, services::random()))
         Timer1->start();
 }
 
@@ -396,7 +396,7 @@ void Form2::N2_Click() {
 }
 
 void Form2::N3_Click() {
-    if (!ChooseOpponent(state::Module1(), ShownCountry, ui::messageBox()))
+    if (!ChooseOpponent(state::Module1(), ShownCountry, services::messageBox()))
         return;
     ui::windows().unload(this);
     ui::windows().show<battle::Form3>();
@@ -405,19 +405,20 @@ void Form2::N3_Click() {
 void Form2::N6_Click() {
     // A save that failed leaves the choice to the player: quitting then loses every day and
     // every purchase since the last good one.
-    if (!state::SaveBeforeQuitting(state::Module1(), ui::settingsStore(), ui::messageBox()))
+    if (!state::SaveBeforeQuitting(state::Module1(), services::settingsStore(),
+                                   services::messageBox()))
         return;
     ui::endProgramNow();
 }
 
 void Form2::Z1_Click() {
-    ui::messageBox().tell(QStringLiteral("ヘルプ.htmをご覧下さい。(^_^;)"));
-    OLE1.setHelpState(true, ui::messageBox());
+    services::messageBox().tell(QStringLiteral("ヘルプ.htmをご覧下さい。(^_^;)"));
+    OLE1.setHelpState(true, services::messageBox());
 }
 
 void Form2::OLE1_Updated(int) {
     // The document has been opened: the next help command offers it again.
-    OLE1.setHelpState(false, ui::messageBox());
+    OLE1.setHelpState(false, services::messageBox());
 }
 
 void Form2::keyPressEvent(QKeyEvent* event) {
@@ -435,7 +436,8 @@ void Form2::closeEvent(QCloseEvent* event) {
     // loaded: when the save fails and the player would rather stay, nothing has gone. The
     // unload then saves no second time. Leaving for the shop, a battle or the ending saves
     // in the unload, as before.
-    if (!state::SaveBeforeQuitting(state::Module1(), ui::settingsStore(), ui::messageBox()) ||
+    if (!state::SaveBeforeQuitting(state::Module1(), services::settingsStore(),
+                                   services::messageBox()) ||
         ui::windows().find<Form2>() != this) {
         event->ignore();
         return;

@@ -2,8 +2,8 @@
 
 #include "home/Form2.h"
 #include "home/TrainingOrder.h"
+#include "services/MessageBox.h"
 #include "state/GameState.h"
-#include "ui/services/MessageBox.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Twips.h"
@@ -66,7 +66,8 @@ void Form4::Form_Load() {
 }
 
 void Form4::OK_Click() {
-    if (!TakeTrainingOrder(state::Module1(), NAIYO->currentText(), Text1->text(), ui::messageBox()))
+    if (!TakeTrainingOrder(state::Module1(), NAIYO->currentText(), Text1->text(),
+                           services::messageBox()))
         return;
     ui::windows().setEnabled<Form2>(true);
     ui::windows().unload(this);

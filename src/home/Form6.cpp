@@ -2,9 +2,9 @@
 
 #include "home/Form2.h"
 #include "home/Shop.h"
+#include "services/MessageBox.h"
+#include "services/Numbers.h"
 #include "state/GameState.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Numbers.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Twips.h"
@@ -122,7 +122,7 @@ void Form6::Timer1_Timer() {
     if (boxOpen_)
         return;
     const int32_t gold = state::Module1().CountryTable[0].gold;
-    setTextIfChanged(Text4, ui::decimalText(gold) + kYen);
+    setTextIfChanged(Text4, services::decimalText(gold) + kYen);
 
     // The button shows for an entry with a price at a strength that does not read 0, and
     // never for a count below 0.
@@ -138,7 +138,7 @@ void Form6::Timer1_Timer() {
     if (OverBudget(total, gold)) {
         QPointer<Form6> self(this);
         boxOpen_ = true;
-        ui::messageBox().tell(QStringLiteral("おい、金足りねえぞ！！"));
+        services::messageBox().tell(QStringLiteral("おい、金足りねえぞ！！"));
         if (!self)
             return;
         boxOpen_ = false;
@@ -159,7 +159,7 @@ void Form6::OK_Click() {
 
     QPointer<Form6> self(this);
     boxOpen_ = true;
-    const PurchaseResult result = Purchase(state::Module1(), order, total, ui::messageBox());
+    const PurchaseResult result = Purchase(state::Module1(), order, total, services::messageBox());
     if (!self)
         return;
     boxOpen_ = false;

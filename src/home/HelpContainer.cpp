@@ -1,7 +1,7 @@
 #include "home/HelpContainer.h"
 
+#include "services/MessageBox.h"
 #include "state/GameState.h"
-#include "ui/services/MessageBox.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -110,7 +110,7 @@ QString helpFolder() {
     return data + QStringLiteral("/verdal/help");
 }
 
-void HelpContainer::setHelpState(bool on, ui::MessageBox& box) {
+void HelpContainer::setHelpState(bool on, services::MessageBox& box) {
     helpState_ = on;
     if (!on)
         return;
@@ -120,7 +120,7 @@ void HelpContainer::setHelpState(bool on, ui::MessageBox& box) {
         QString text = QStringLiteral("ヘルプ.htmを書き出せませんでした。") + nl + placed.problem;
         if (!placed.path.isEmpty())
             text += nl + QStringLiteral("場所：") + placed.path;
-        box.tell(text, ui::MsgIcon::Exclamation);
+        box.tell(text, services::MsgIcon::Exclamation);
     } else {
         const HelpOpener& open = opener();
         const bool opened = open ? open(placed.path) : openInDesktop(placed.path);
@@ -128,7 +128,7 @@ void HelpContainer::setHelpState(bool on, ui::MessageBox& box) {
             box.tell(QStringLiteral("ヘルプ.htmを開けるソフトが見つかりませんでした。") + nl +
                          QStringLiteral("ヘルプ.htmはここに置いてあります。") + nl + placed.path +
                          nl + QStringLiteral("ブラウザで開いてご覧下さい。"),
-                     ui::MsgIcon::Exclamation);
+                     services::MsgIcon::Exclamation);
     }
     // Whatever came of it, the notification follows, so the next help command offers the
     // document again. A copy, in case the handler replaces it.

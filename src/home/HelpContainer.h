@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-namespace ui {
+namespace services {
 class MessageBox;
 }
 
@@ -20,7 +20,7 @@ public:
     // Setting the state to true writes the document out and opens it in the viewer; if no
     // viewer takes it, the player is told where the file was written. Then the
     // notification follows.
-    void setHelpState(bool on, ui::MessageBox& box);
+    void setHelpState(bool on, services::MessageBox& box);
 
     // The one-argument notification of the container (the home screen's `OLE1_Updated`).
     std::function<void(int)> onUpdated;

@@ -1,7 +1,7 @@
 #include "home/Shop.h"
 
+#include "services/Numbers.h"
 #include "state/ItemKey.h"
-#include "ui/services/Numbers.h"
 
 #include <cmath>
 #include <limits>
@@ -44,7 +44,7 @@ int32_t UnitPrice(const QString& entry) {
 }
 
 ShopOrder ReadOrder(const QString& entry, const QString& countText, const QString& strengthText) {
-    return {entry, ui::LeadingNumber(countText), ui::LeadingNumber(strengthText)};
+    return {entry, services::LeadingNumber(countText), services::LeadingNumber(strengthText)};
 }
 
 bool ShopTotal::fits() const {
@@ -54,7 +54,7 @@ bool ShopTotal::fits() const {
 
 QString ShopTotal::text() const {
     if (fits())
-        return ui::decimalText(price);
+        return services::decimalText(price);
     return QString::number(exact, 'f', 0);
 }
 
@@ -63,7 +63,7 @@ ShopTotal TotalFor(int32_t unitPrice, double count, double strength) {
     const double product = static_cast<double>(unitPrice) * count * strength;
     ShopTotal total;
     total.exact = std::nearbyint(product) + 0.0; // + 0.0 makes -0 plain 0
-    total.price = ui::roundHalfEven32(product);
+    total.price = services::roundHalfEven32(product);
     return total;
 }
 
@@ -76,7 +76,7 @@ bool MayBuy(const ShopOrder& order) {
 }
 
 QString ShopItemKey(const QString& entry, int32_t strength) {
-    return entry + ui::signedDigitText(strength);
+    return entry + services::signedDigitText(strength);
 }
 
 int FindShopSlot(const state::GameState& game, const QString& itemKey) {
@@ -91,7 +91,7 @@ int FindShopSlot(const state::GameState& game, const QString& itemKey) {
 }
 
 PurchaseResult Purchase(state::GameState& game, const ShopOrder& order, const ShopTotal& total,
-                        ui::MessageBox& box) {
+                        services::MessageBox& box) {
     state::Country& own = game.CountryTable[0];
     // Whatever happened to the boxes, a purchase never sells anything back and never pays
     // more than the budget holds.
@@ -100,7 +100,7 @@ PurchaseResult Purchase(state::GameState& game, const ShopOrder& order, const Sh
 
     if (order.entry != kSoldiersEntry) {
         // The strength box holds one character, so a buyable strength is one digit, 1 to 9.
-        const QString itemKey = ShopItemKey(order.entry, ui::roundHalfEven32(order.strength));
+        const QString itemKey = ShopItemKey(order.entry, services::roundHalfEven32(order.strength));
         const int i = FindShopSlot(game, itemKey);
         if (i < 0) {
             box.tell(QStringLiteral("持ち物が多すぎます"));
@@ -108,9 +108,10 @@ PurchaseResult Purchase(state::GameState& game, const ShopOrder& order, const Sh
         }
         box.tell(QStringLiteral("毎度あり！！"));
         state::InventorySlot& slot = game.Inventory[i];
-        slot.itemCount = ui::roundHalfEven32(static_cast<double>(slot.itemCount) + order.count);
+        slot.itemCount =
+            services::roundHalfEven32(static_cast<double>(slot.itemCount) + order.count);
         slot.itemName = itemKey;
-        own.gold = ui::saturatingSub(own.gold, total.price);
+        own.gold = services::saturatingSub(own.gold, total.price);
         return PurchaseResult::Bought;
     }
 
@@ -120,8 +121,8 @@ PurchaseResult Purchase(state::GameState& game, const ShopOrder& order, const Sh
         return PurchaseResult::TooManySoldiers;
     }
     box.tell(QStringLiteral("大切にしてやって下せいよ"));
-    own.heisi = ui::roundHalfEven32(static_cast<double>(own.heisi) + order.count);
-    own.gold = ui::saturatingSub(own.gold, total.price);
+    own.heisi = services::roundHalfEven32(static_cast<double>(own.heisi) + order.count);
+    own.gold = services::saturatingSub(own.gold, total.price);
     return PurchaseResult::Bought;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "services/MessageBox.h"
 #include "state/GameState.h"
-#include "ui/services/MessageBox.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,6 +69,6 @@ int FindShopSlot(const state::GameState& game, const QString& itemKey);
 // or soldiers up to 256 (heisi 255). The box comes before the change it announces. An order
 // the buy button would not show for, or a total over the budget, is refused.
 PurchaseResult Purchase(state::GameState& game, const ShopOrder& order, const ShopTotal& total,
-                        ui::MessageBox& box);
+                        services::MessageBox& box);
 
 } // namespace home

@@ -1,7 +1,7 @@
 #include "home/StatusPanel.h"
 
+#include "services/Numbers.h"
 #include "state/GameState.h"
-#include "ui/services/Numbers.h"
 
 namespace home {
 
@@ -10,14 +10,14 @@ QString StatusPanel(const state::GameState& game, int32_t slot) {
         return {};
     const state::Country& c = game.CountryTable[static_cast<size_t>(slot)];
     const QString& nl = game.NewLine;
-    using ui::decimalText;
+    using services::decimalText;
 
     // The blanks are part of the look: ASCII and ideographic spaces line the values up
     // in the proportional face.
     QString text;
     text.reserve(state::kLastItemSlot * 24 + 128);
     text += QStringLiteral("国名－－") + c.name + QStringLiteral("国") + nl;
-    text += QStringLiteral("兵士") + decimalText(ui::saturatingAdd(c.heisi, 1)) +
+    text += QStringLiteral("兵士") + decimalText(services::saturatingAdd(c.heisi, 1)) +
             QStringLiteral("人") + nl;
     text += QStringLiteral("生命力") + decimalText(c.hp) + nl;
     text += QStringLiteral("戦闘力 ") + decimalText(c.ofe) + QStringLiteral("　　防御力 ") +

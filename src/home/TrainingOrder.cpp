@@ -1,8 +1,8 @@
 #include "home/TrainingOrder.h"
 
+#include "services/MessageBox.h"
+#include "services/Numbers.h"
 #include "state/GameState.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Numbers.h"
 
 #include <cmath>
 
@@ -11,17 +11,17 @@ namespace home {
 int32_t TrainingDaysFromText(const QString& daysText) {
     // The magnitude is taken before the conversion, so -1e10 saturates like 1e10 instead of
     // landing on the one negative value that has no positive counterpart.
-    return ui::truncToInt32(std::fabs(ui::LeadingNumber(daysText)));
+    return services::truncToInt32(std::fabs(services::LeadingNumber(daysText)));
 }
 
 bool TakeTrainingOrder(state::GameState& game, const QString& kindText, const QString& daysText,
-                       ui::MessageBox& box) {
-    const double kind = ui::LeadingNumber(kindText);
+                       services::MessageBox& box) {
+    const double kind = services::LeadingNumber(kindText);
     if (kind == 0) {
         box.tell(QStringLiteral("内容を決めましょう"));
         return false;
     }
-    game.TrainingKind = ui::roundHalfEven32(kind);
+    game.TrainingKind = services::roundHalfEven32(kind);
     game.TrainingDaysLeft = TrainingDaysFromText(daysText);
     return true;
 }

@@ -7,7 +7,7 @@
 namespace state {
 struct GameState;
 }
-namespace ui {
+namespace services {
 class MessageBox;
 }
 
@@ -29,6 +29,6 @@ int32_t TrainingDaysFromText(const QString& daysText);
 // choose one and nothing changes; otherwise the kind and the days replace any running order
 // at once. Returns whether the order was taken.
 bool TakeTrainingOrder(state::GameState& game, const QString& kindText, const QString& daysText,
-                       ui::MessageBox& box);
+                       services::MessageBox& box);
 
 } // namespace home

@@ -1,16 +1,16 @@
 #include "state/Colour.h"
 
-#include "ui/services/Random.h"
+#include "services/Random.h"
 
 namespace state {
 
 namespace {
-int32_t component(ui::Random& random) {
+int32_t component(services::Random& random) {
     return static_cast<int32_t>(255.0 * static_cast<double>(random.next()));
 }
 } // namespace
 
-Colour NextFlashColour(ui::Random& random) {
+Colour NextFlashColour(services::Random& random) {
     Colour c;
     c.red = component(random);
     c.green = component(random);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace ui {
+namespace services {
 class Random;
 }
 
@@ -20,6 +20,6 @@ struct Colour {
 
 // A fresh colour for a flashing title (the battle's and the ending's): red, green and blue
 // drawn in that order, each the integer part of 255 times a draw, so 0 to 254.
-Colour NextFlashColour(ui::Random& random);
+Colour NextFlashColour(services::Random& random);
 
 } // namespace state

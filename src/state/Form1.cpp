@@ -1,12 +1,12 @@
 #include "state/Form1.h"
 
 #include "home/Form2.h"
+#include "services/MessageBox.h"
+#include "services/SettingsStore.h"
+#include "services/TextUnits.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/SettingsStore.h"
-#include "ui/services/TextUnits.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Pictures.h"
@@ -31,15 +31,16 @@ class NameUnitsValidator final : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override {
-        if (ui::textUnits(input) <= kNameUnits)
+        if (services::textUnits(input) <= kNameUnits)
             return Acceptable;
         const QString after = input.mid(pos);
-        if (ui::textUnits(after) > kNameUnits) { // cannot happen by typing; be safe anyway
-            input = ui::clipToUnits(input, kNameUnits);
+        if (services::textUnits(after) > kNameUnits) { // cannot happen by typing; be safe anyway
+            input = services::clipToUnits(input, kNameUnits);
             pos = static_cast<int>(input.size());
             return Acceptable;
         }
-        const QString kept = ui::clipToUnits(input.left(pos), kNameUnits - ui::textUnits(after));
+        const QString kept =
+            services::clipToUnits(input.left(pos), kNameUnits - services::textUnits(after));
         input = kept + after;
         pos = static_cast<int>(kept.size());
         return Acceptable;
@@ -107,7 +108,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::N1_Click() {
-    if (!StartNewGame(Module1(), NAM->text(), ui::messageBox()))
+    if (!StartNewGame(Module1(), NAM->text(), services::messageBox()))
         return;
     // Nothing is saved yet: the home screen saves when it is first left.
     ui::windows().unload(this);
@@ -116,21 +117,21 @@ void Form1::N1_Click() {
 
 void Form1::N2_Click() {
     // The typed name plays no part: the country is named as it was saved.
-    ui::SettingsStore& store = ui::settingsStore();
+    services::SettingsStore& store = services::settingsStore();
     switch (LoadGame(Module1(), store)) {
     case LoadResult::Loaded:
         break;
     case LoadResult::NoSavedGame:
-        ui::messageBox().tell(QStringLiteral("続きの記録がありません。") + Module1().NewLine +
-                                  QStringLiteral("「はじめから」を選んで下さい。"),
-                              ui::MsgIcon::Exclamation);
+        services::messageBox().tell(QStringLiteral("続きの記録がありません。") + Module1().NewLine +
+                                        QStringLiteral("「はじめから」を選んで下さい。"),
+                                    services::MsgIcon::Exclamation);
         return;
     case LoadResult::Unreadable:
         // The record is there, so it is not the player's to start over on: say what stands
         // in the way, and start nothing.
-        ui::messageBox().tell(QStringLiteral("記録ファイルを読めませんでした。") +
-                                  Module1().NewLine + StoreFailureDetail(Module1(), store),
-                              ui::MsgIcon::Exclamation);
+        services::messageBox().tell(QStringLiteral("記録ファイルを読めませんでした。") +
+                                        Module1().NewLine + StoreFailureDetail(Module1(), store),
+                                    services::MsgIcon::Exclamation);
         return;
     }
     ui::windows().unload(this);

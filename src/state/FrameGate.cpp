@@ -1,7 +1,7 @@
 #include "state/FrameGate.h"
 
+#include "services/TickClock.h"
 #include "state/GameState.h"
-#include "ui/services/TickClock.h"
 
 namespace state {
 
@@ -9,9 +9,9 @@ namespace {
 constexpr uint32_t kFrameMs = 50;
 }
 
-bool FrameGate(GameState& game, ui::TickClock& clock) {
+bool FrameGate(GameState& game, services::TickClock& clock) {
     const uint32_t now = clock.ticks();
-    if (ui::ticksBetween(game.LastFrameTick, now) <= kFrameMs)
+    if (services::ticksBetween(game.LastFrameTick, now) <= kFrameMs)
         return false;
     game.LastFrameTick = clock.ticks();
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui {
+namespace services {
 class TickClock;
 }
 
@@ -13,6 +13,6 @@ struct GameState;
 // taken after the test, so two frames are at least 51 ms apart. Ticks are compared as an
 // unsigned difference, so the gate keeps working when the tick count passes 2^31 and when
 // it wraps. Returns whether this frame runs.
-bool FrameGate(GameState& game, ui::TickClock& clock);
+bool FrameGate(GameState& game, services::TickClock& clock);
 
 } // namespace state

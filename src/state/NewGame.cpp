@@ -1,15 +1,15 @@
 #include "state/NewGame.h"
 
+#include "services/MessageBox.h"
 #include "state/GameState.h"
 #include "state/StartingCountries.h"
-#include "ui/services/MessageBox.h"
 
 namespace state {
 
-bool StartNewGame(GameState& game, const QString& typedName, ui::MessageBox& box) {
+bool StartNewGame(GameState& game, const QString& typedName, services::MessageBox& box) {
     if (!box.ask(QStringLiteral("今までの記録が消えます") + game.NewLine +
                      QStringLiteral("よろしいですか？"),
-                 ui::MsgIcon::Question, ui::MsgDefault::First))
+                 services::MsgIcon::Question, services::MsgDefault::First))
         return false;
     SetUpNewGame(game, typedName);
     return true;

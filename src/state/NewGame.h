@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace services {
 class MessageBox;
 }
 
@@ -15,7 +15,7 @@ inline const QString kBombKey = QStringLiteral("爆弾 1");
 
 // Asks whether to wipe the record and, on Yes, sets up a new game; `typedName` names the
 // player's country unless it is empty. Returns whether the game was set up.
-bool StartNewGame(GameState& game, const QString& typedName, ui::MessageBox& box);
+bool StartNewGame(GameState& game, const QString& typedName, services::MessageBox& box);
 
 // The set-up alone, with no question.
 void SetUpNewGame(GameState& game, const QString& typedName);

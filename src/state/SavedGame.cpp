@@ -1,9 +1,9 @@
 #include "state/SavedGame.h"
 
+#include "services/MessageBox.h"
+#include "services/Numbers.h"
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
-#include "ui/services/MessageBox.h"
-#include "ui/services/Numbers.h"
-#include "ui/services/SettingsStore.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -51,47 +51,48 @@ QStringList SavedKeys() {
     return keys;
 }
 
-bool SaveGame(const GameState& game, ui::SettingsStore& store, ui::MessageBox& box) {
+bool SaveGame(const GameState& game, services::SettingsStore& store, services::MessageBox& box) {
     forEachSavedValue(game, [&](const QString& key, const auto& value) {
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>)
             store.write(key, value);
         else
-            store.write(key, ui::decimalText(value));
+            store.write(key, services::decimalText(value));
     });
     // The suspend command ends the program right after saving: the values must be on disk.
     switch (store.sync()) {
-    case ui::SyncResult::Written:
+    case services::SyncResult::Written:
         return true;
-    case ui::SyncResult::DamagedFileKept:
+    case services::SyncResult::DamagedFileKept:
         box.tell(QStringLiteral("記録ファイルが壊れていて、その写しを作れませんでした。") +
                      game.NewLine +
                      QStringLiteral("元のファイルはそのまま残し、今回の記録は保存していません。") +
                      game.NewLine + StoreFailureDetail(game, store),
-                 ui::MsgIcon::Exclamation);
+                 services::MsgIcon::Exclamation);
         return false;
-    case ui::SyncResult::NotWritten:
+    case services::SyncResult::NotWritten:
         break;
     }
     box.tell(QStringLiteral("記録を保存できませんでした。") + game.NewLine +
                  StoreFailureDetail(game, store),
-             ui::MsgIcon::Exclamation);
+             services::MsgIcon::Exclamation);
     return false;
 }
 
-bool SaveBeforeQuitting(const GameState& game, ui::SettingsStore& store, ui::MessageBox& box) {
+bool SaveBeforeQuitting(const GameState& game, services::SettingsStore& store,
+                        services::MessageBox& box) {
     if (SaveGame(game, store, box))
         return true;
     // Everything since the last good save would go: staying is the safe answer.
-    return box.ask(QStringLiteral("記録を保存できないまま終了しますか？"), ui::MsgIcon::Question,
-                   ui::MsgDefault::Second);
+    return box.ask(QStringLiteral("記録を保存できないまま終了しますか？"),
+                   services::MsgIcon::Question, services::MsgDefault::Second);
 }
 
-QString StoreFailureDetail(const GameState& game, const ui::SettingsStore& store) {
+QString StoreFailureDetail(const GameState& game, const services::SettingsStore& store) {
     const QString reason = store.lastError();
     return reason.isEmpty() ? store.location() : store.location() + game.NewLine + reason;
 }
 
-LoadResult LoadGame(GameState& game, ui::SettingsStore& store) {
+LoadResult LoadGame(GameState& game, services::SettingsStore& store) {
     // A file that is there but cannot be read is not the same as no saved game: the player
     // hears of it, and nothing is loaded from a read that may have stopped half way.
     if (!store.readable())
@@ -105,7 +106,7 @@ LoadResult LoadGame(GameState& game, ui::SettingsStore& store) {
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>) {
             value = *text;
             ++found;
-        } else if (ui::parseDecimalInt32(*text, value)) {
+        } else if (services::parseDecimalInt32(*text, value)) {
             ++found;
         }
     });

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace ui {
+namespace services {
 class MessageBox;
 class SettingsStore;
-} // namespace ui
+} // namespace services
 
 namespace state {
 
@@ -18,11 +18,12 @@ inline constexpr int kSavedInventorySlots = 31; // slots 0 to 30
 // written is told to the player, and so is a damaged file that was left as it was because no
 // copy of it could be kept, each with the file and the system's reason; returns whether the
 // save was written.
-bool SaveGame(const GameState& game, ui::SettingsStore& store, ui::MessageBox& box);
+bool SaveGame(const GameState& game, services::SettingsStore& store, services::MessageBox& box);
 
 // Saves before the program ends. When the save fails the player, once told, chooses whether
 // to quit without it; returns whether the program may end.
-bool SaveBeforeQuitting(const GameState& game, ui::SettingsStore& store, ui::MessageBox& box);
+bool SaveBeforeQuitting(const GameState& game, services::SettingsStore& store,
+                        services::MessageBox& box);
 
 enum class LoadResult { Loaded, NoSavedGame, Unreadable };
 
@@ -31,11 +32,11 @@ enum class LoadResult { Loaded, NoSavedGame, Unreadable };
 // brought into 1..300 and every country's soldiers into 0..255. When the store holds none
 // of the keys nothing changes and NoSavedGame is returned; when what stands at its place
 // cannot be read, nothing changes and Unreadable is returned.
-LoadResult LoadGame(GameState& game, ui::SettingsStore& store);
+LoadResult LoadGame(GameState& game, services::SettingsStore& store);
 
 // The store's file and, on a line of its own, the system's reason for its last failure, to
 // close a message about it.
-QString StoreFailureDetail(const GameState& game, const ui::SettingsStore& store);
+QString StoreFailureDetail(const GameState& game, const services::SettingsStore& store);
 
 // The key of each saved value, in the order the game writes them.
 QStringList SavedKeys();

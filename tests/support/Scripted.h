@@ -3,10 +3,10 @@
 // Stand-ins for the platform that tests control: message boxes that answer as scripted and
 // remember what they were shown, and a settings store in memory that records its writes.
 
-#include "ui/services/MessageBox.h"
-#include "ui/services/Random.h"
-#include "ui/services/SettingsStore.h"
-#include "ui/services/TickClock.h"
+#include "services/MessageBox.h"
+#include "services/Random.h"
+#include "services/SettingsStore.h"
+#include "services/TickClock.h"
 
 #include <QString>
 #include <deque>
@@ -18,26 +18,26 @@ namespace testing_support {
 
 struct ShownBox {
     QString text;
-    ui::MsgButtons buttons;
-    ui::MsgIcon icon;
-    ui::MsgDefault defaultButton;
+    services::MsgButtons buttons;
+    services::MsgIcon icon;
+    services::MsgDefault defaultButton;
 };
 
-class ScriptedMessageBox final : public ui::MessageBox {
+class ScriptedMessageBox final : public services::MessageBox {
 public:
-    ScriptedMessageBox() : previous_(ui::installMessageBox(this)) {}
-    ~ScriptedMessageBox() override { ui::installMessageBox(previous_); }
+    ScriptedMessageBox() : previous_(services::installMessageBox(this)) {}
+    ~ScriptedMessageBox() override { services::installMessageBox(previous_); }
 
-    void answer(ui::MsgAnswer a) { answers_.push_back(a); }
+    void answer(services::MsgAnswer a) { answers_.push_back(a); }
 
-    ui::MsgAnswer show(const QString& text, ui::MsgButtons buttons, ui::MsgIcon icon,
-                       ui::MsgDefault defaultButton) override {
+    services::MsgAnswer show(const QString& text, services::MsgButtons buttons,
+                             services::MsgIcon icon, services::MsgDefault defaultButton) override {
         shown.push_back({text, buttons, icon, defaultButton});
-        if (buttons == ui::MsgButtons::Ok)
-            return ui::MsgAnswer::Ok;
+        if (buttons == services::MsgButtons::Ok)
+            return services::MsgAnswer::Ok;
         if (answers_.empty()) // an unscripted question is refused
-            return ui::MsgAnswer::No;
-        const ui::MsgAnswer a = answers_.front();
+            return services::MsgAnswer::No;
+        const services::MsgAnswer a = answers_.front();
         answers_.pop_front();
         return a;
     }
@@ -45,11 +45,11 @@ public:
     std::vector<ShownBox> shown;
 
 private:
-    ui::MessageBox* previous_;
-    std::deque<ui::MsgAnswer> answers_;
+    services::MessageBox* previous_;
+    std::deque<services::MsgAnswer> answers_;
 };
 
-class MemoryStore final : public ui::SettingsStore {
+class MemoryStore final : public services::SettingsStore {
 public:
     std::optional<QString> read(const QString& key) override {
         auto it = values.find(key);
@@ -61,7 +61,7 @@ public:
         values[key] = value;
         writes.push_back(key);
     }
-    ui::SyncResult sync() override {
+    services::SyncResult sync() override {
         ++syncs;
         return syncResult;
     }
@@ -71,17 +71,17 @@ public:
     std::map<QString, QString> values;
     std::vector<QString> writes;
     int syncs = 0;
-    ui::SyncResult syncResult = ui::SyncResult::Written;
+    services::SyncResult syncResult = services::SyncResult::Written;
     QString error; // the reason it gives for its last failure
 };
 
 // Draws exactly the numbers a test lists, in order, and counts them; past the list it
 // draws 0. Installed for as long as it lives.
-class ScriptedRandom final : public ui::Random {
+class ScriptedRandom final : public services::Random {
 public:
     explicit ScriptedRandom(std::vector<float> draws = {})
-        : draws_(draws.begin(), draws.end()), previous_(ui::installRandom(this)) {}
-    ~ScriptedRandom() override { ui::installRandom(previous_); }
+        : draws_(draws.begin(), draws.end()), previous_(services::installRandom(this)) {}
+    ~ScriptedRandom() override { services::installRandom(previous_); }
 
     void add(float draw) { draws_.push_back(draw); }
     float next() override {
@@ -99,14 +99,14 @@ public:
 
 private:
     std::deque<float> draws_;
-    ui::Random* previous_;
+    services::Random* previous_;
 };
 
 // A tick count and time of day that move only when the test says so.
-class FakeClock final : public ui::TickClock {
+class FakeClock final : public services::TickClock {
 public:
-    FakeClock() : previous_(ui::installTickClock(this)) {}
-    ~FakeClock() override { ui::installTickClock(previous_); }
+    FakeClock() : previous_(services::installTickClock(this)) {}
+    ~FakeClock() override { services::installTickClock(previous_); }
 
     uint32_t ticks() override {
         const uint32_t reading = now;
@@ -122,7 +122,7 @@ public:
     QTime time{12, 0, 0};
 
 private:
-    ui::TickClock* previous_;
+    services::TickClock* previous_;
 };
 
 } // namespace testing_support

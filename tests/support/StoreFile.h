@@ -2,7 +2,7 @@
 
 // The real settings store lives in the test run's private XDG_CONFIG_HOME (see TestMain).
 
-#include "ui/services/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,7 +17,7 @@ namespace testing_support {
 
 // Worked out as the store does: QSettings would open whatever stands there, a FIFO included.
 inline QString storeFilePath() {
-    return ui::settingsFilePath();
+    return services::settingsFilePath();
 }
 
 // Starts a test with no saved game at all, and nothing the store keeps beside it (the damaged

@@ -2,10 +2,10 @@
 
 // Puts the window registry, the program-end flag and the game state back to a fresh run.
 
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "support/Scripted.h"
-#include "ui/services/SettingsStore.h"
 #include "ui/windows/Program.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -64,18 +64,18 @@ namespace testing_support {
 struct NewGameWindowTest : ::testing::Test {
     void SetUp() override {
         freshRun();
-        previousStore = ui::installSettingsStore(&store);
+        previousStore = services::installSettingsStore(&store);
         state::GameState& game = state::Module1();
         game.NewLine = QStringLiteral("\r\n");
         state::SetUpNewGame(game, QString());
     }
     void TearDown() override {
         freshRun();
-        ui::installSettingsStore(previousStore);
+        services::installSettingsStore(previousStore);
     }
 
     MemoryStore store;
-    ui::SettingsStore* previousStore = nullptr;
+    services::SettingsStore* previousStore = nullptr;
     ScriptedMessageBox box;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/windows/GameWindow.h"
 
-#include "ui/services/MessageBox.h"
+#include "services/MessageBox.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Program.h"
 #include "ui/windows/Twips.h"
@@ -90,7 +90,7 @@ private:
 };
 
 GameWindow::GameWindow(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(kAppTitle);
+    setWindowTitle(services::kAppTitle);
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);

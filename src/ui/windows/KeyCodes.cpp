@@ -8,29 +8,29 @@ int keyCode(const QKeyEvent& event) {
     const int k = event.key();
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return keypad ? kKeyNumpad0 + (k - Qt::Key_0) : '0' + (k - Qt::Key_0);
+        return keypad ? services::kKeyNumpad0 + (k - Qt::Key_0) : '0' + (k - Qt::Key_0);
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return kKeyA + (k - Qt::Key_A);
+        return services::kKeyA + (k - Qt::Key_A);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
-        return kKeyF1 + (k - Qt::Key_F1);
+        return services::kKeyF1 + (k - Qt::Key_F1);
     switch (k) {
     case Qt::Key_Backspace:
-        return kKeyBack;
+        return services::kKeyBack;
     case Qt::Key_Tab:
-        return kKeyTab;
+        return services::kKeyTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return kKeyReturn;
+        return services::kKeyReturn;
     case Qt::Key_Shift:
-        return kKeyShift;
+        return services::kKeyShift;
     case Qt::Key_Control:
-        return kKeyControl;
+        return services::kKeyControl;
     case Qt::Key_Alt:
-        return kKeyMenu;
+        return services::kKeyMenu;
     case Qt::Key_Escape:
-        return kKeyEscape;
+        return services::kKeyEscape;
     case Qt::Key_Space:
-        return kKeySpace;
+        return services::kKeySpace;
     case Qt::Key_PageUp:
         return 33;
     case Qt::Key_PageDown:
@@ -40,13 +40,13 @@ int keyCode(const QKeyEvent& event) {
     case Qt::Key_Home:
         return 36;
     case Qt::Key_Left:
-        return kKeyLeft;
+        return services::kKeyLeft;
     case Qt::Key_Up:
-        return kKeyUp;
+        return services::kKeyUp;
     case Qt::Key_Right:
-        return kKeyRight;
+        return services::kKeyRight;
     case Qt::Key_Down:
-        return kKeyDown;
+        return services::kKeyDown;
     case Qt::Key_Insert:
         return 45;
     case Qt::Key_Delete:

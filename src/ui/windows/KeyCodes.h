@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/services/KeyCodes.h"
+#include "services/KeyCodes.h"
 
 class QKeyEvent;
 

@@ -1,6 +1,6 @@
 #include "ui/windows/QtMessageBox.h"
 
-#include "ui/services/Beep.h"
+#include "services/Beep.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/GameStyle.h"
 #include "ui/windows/Pictures.h"
@@ -19,8 +19,8 @@ namespace {
 constexpr int kMinimumWidth = 240; // px: room for the title beside the window manager's buttons
 }
 
-MsgAnswer QtMessageBox::show(const QString& text, MsgButtons buttons, MsgIcon icon,
-                             MsgDefault defaultButton) {
+services::MsgAnswer QtMessageBox::show(const QString& text, services::MsgButtons buttons,
+                                       services::MsgIcon icon, services::MsgDefault defaultButton) {
     // The rules cannot say which window asks: the box opens over the window in front, centred
     // on it and transient for it. Never over a window that is being unloaded: it is about to
     // go, and would take the box with it.
@@ -34,23 +34,23 @@ MsgAnswer QtMessageBox::show(const QString& text, MsgButtons buttons, MsgIcon ic
             box->winId();
             box->windowHandle()->setTransientParent(going->windowHandle());
         }
-    box->setWindowTitle(kAppTitle);
+    box->setWindowTitle(services::kAppTitle);
     box->setText(text);
     box->setTextFormat(Qt::PlainText);
     switch (icon) {
-    case MsgIcon::None:
+    case services::MsgIcon::None:
         box->setIcon(QMessageBox::NoIcon);
         break;
-    case MsgIcon::Question:
+    case services::MsgIcon::Question:
         box->setIcon(QMessageBox::Question);
         break;
-    case MsgIcon::Information:
+    case services::MsgIcon::Information:
         box->setIcon(QMessageBox::Information);
         break;
-    case MsgIcon::Exclamation:
+    case services::MsgIcon::Exclamation:
         box->setIcon(QMessageBox::Warning);
         break;
-    case MsgIcon::Critical:
+    case services::MsgIcon::Critical:
         box->setIcon(QMessageBox::Critical);
         break;
     }
@@ -58,8 +58,8 @@ MsgAnswer QtMessageBox::show(const QString& text, MsgButtons buttons, MsgIcon ic
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(kMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
-    MsgAnswer answer = MsgAnswer::Ok;
-    if (buttons == MsgButtons::Ok) {
+    services::MsgAnswer answer = services::MsgAnswer::Ok;
+    if (buttons == services::MsgButtons::Ok) {
         QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box->setDefaultButton(ok);
         box->setEscapeButton(ok);
@@ -67,11 +67,12 @@ MsgAnswer QtMessageBox::show(const QString& text, MsgButtons buttons, MsgIcon ic
     } else {
         QPushButton* yes = box->addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
         QPushButton* no = box->addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-        box->setDefaultButton(defaultButton == MsgDefault::First ? yes : no);
+        box->setDefaultButton(defaultButton == services::MsgDefault::First ? yes : no);
         box->setEscapeButton(no);
         box->exec();
         // A box gone with its owner was answered with nothing, which is No.
-        answer = box && box->clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
+        answer =
+            box && box->clickedButton() == yes ? services::MsgAnswer::Yes : services::MsgAnswer::No;
     }
     delete box.data();
     return answer;
@@ -79,8 +80,8 @@ MsgAnswer QtMessageBox::show(const QString& text, MsgButtons buttons, MsgIcon ic
 
 void installQtPlatform() {
     static QtMessageBox qtBox;
-    installMessageBox(&qtBox);
-    installBeep([] { QApplication::beep(); });
+    services::installMessageBox(&qtBox);
+    services::installBeep([] { QApplication::beep(); });
     installFontSubstitutions();
     installGameStyle();
     QApplication::setWindowIcon(windowIcon());

@@ -6,11 +6,11 @@
 #include "battle/BattleSetUp.h"
 #include "battle/BattleState.h"
 #include "battle/BattleStep.h"
+#include "services/Beep.h"
+#include "services/TickClock.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "support/Scripted.h"
-#include "ui/services/Beep.h"
-#include "ui/services/TickClock.h"
 
 #include <QStringList>
 #include <array>
@@ -31,7 +31,7 @@ public:
 };
 
 // A tick count that gives the listed readings in turn, then stays at the last one.
-class ReadingsClock final : public ui::TickClock {
+class ReadingsClock final : public services::TickClock {
 public:
     explicit ReadingsClock(std::vector<uint32_t> readings)
         : readings_(readings.begin(), readings.end()) {}
@@ -54,8 +54,8 @@ private:
 // The beeps of one test.
 class BeepCounter {
 public:
-    BeepCounter() : previous_(ui::installBeep([this] { ++count; })) {}
-    ~BeepCounter() { ui::installBeep(std::move(previous_)); }
+    BeepCounter() : previous_(services::installBeep([this] { ++count; })) {}
+    ~BeepCounter() { services::installBeep(std::move(previous_)); }
     int count = 0;
 
 private:
@@ -85,7 +85,9 @@ struct BattleTest : ::testing::Test {
         testing_support::ScriptedRandom draws;
         battle::SetUpBattle(battle, game, draws, kOuterHeight);
     }
-    void step(ui::Random& random) { battle::BattleStep(battle, game, random, kOuter, box, exits); }
+    void step(services::Random& random) {
+        battle::BattleStep(battle, game, random, kOuter, box, exits);
+    }
 
     // The lives of a side's first three soldiers; a soldier with no life is hidden.
     void setLives(int side, std::array<int32_t, 3> lives) {

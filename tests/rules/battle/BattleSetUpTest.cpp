@@ -9,7 +9,7 @@ using battle_tests::BattleTest;
 using battle_tests::kOuterHeight;
 
 // Remembers the order of reseeds and draws.
-class LoggedRandom final : public ui::Random {
+class LoggedRandom final : public services::Random {
 public:
     explicit LoggedRandom(std::vector<float> draws) : draws_(draws.begin(), draws.end()) {}
     float next() override {

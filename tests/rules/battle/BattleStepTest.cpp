@@ -66,8 +66,8 @@ TEST_F(BattleTest, ADefeatWithABudgetOf4MovesNothingAndStillTells) {
     EXPECT_EQ(game.CountryTable[2].win, 0);
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, kDefeat);
-    EXPECT_EQ(box.shown[0].buttons, ui::MsgButtons::Ok);
-    EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::None);
+    EXPECT_EQ(box.shown[0].buttons, services::MsgButtons::Ok);
+    EXPECT_EQ(box.shown[0].icon, services::MsgIcon::None);
     EXPECT_EQ(exits.calls, (QStringList{u"close Form3"_qs, u"show Form2"_qs}));
 }
 
@@ -153,14 +153,15 @@ TEST_F(BattleTest, SettlementsSaturateAtTheEdgesOf32Bits) {
 }
 
 // A message box whose loop lets the step timer tick, as Qt's does.
-class TickingBox final : public ui::MessageBox {
+class TickingBox final : public services::MessageBox {
 public:
     explicit TickingBox(const std::function<void()>& tick) : tick_(tick) {}
-    ui::MsgAnswer show(const QString& text, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+    services::MsgAnswer show(const QString& text, services::MsgButtons, services::MsgIcon,
+                             services::MsgDefault) override {
         texts << text;
         for (int i = 0; i < 5; ++i)
             tick_();
-        return ui::MsgAnswer::Ok;
+        return services::MsgAnswer::Ok;
     }
     QStringList texts;
 

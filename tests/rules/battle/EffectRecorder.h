@@ -5,7 +5,7 @@
 
 #include "battle/Items.h"
 #include "battle/ScreenEffects.h"
-#include "ui/services/MessageBox.h"
+#include "services/MessageBox.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +39,7 @@ struct Event {
 
 class EffectRecorder final : public battle::Drawing,
                              public battle::ItemHost,
-                             public ui::MessageBox {
+                             public services::MessageBox {
 public:
     // Drawing
     void fillColour(battle::Colour colour) override {
@@ -65,11 +65,12 @@ public:
     void picturesChanged() override { log.push_back({Ev::Pictures}); }
     void IDO() override { log.push_back({Ev::IDO}); }
     // Message boxes: OK only; `onShow` runs inside the box, as a nested loop would.
-    ui::MsgAnswer show(const QString& text, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+    services::MsgAnswer show(const QString& text, services::MsgButtons, services::MsgIcon,
+                             services::MsgDefault) override {
         log.push_back({Ev::Message, 0, 0, 0, 0, {}, text});
         if (onShow)
             onShow();
-        return ui::MsgAnswer::Ok;
+        return services::MsgAnswer::Ok;
     }
 
     // The elements of the log, of one kind.

@@ -14,7 +14,7 @@ constexpr float kJustBelowOne = 1.0f - 1.0f / 16777216.0f;
 
 struct EffectRow {
     const char* name;
-    std::function<void(EffectRecorder&, ui::Random&)> run;
+    std::function<void(EffectRecorder&, services::Random&)> run;
     Ev element;
     size_t count;
     Colour firstColour, lastColour;
@@ -25,7 +25,7 @@ struct EffectRow {
 
 const EffectRow kRows[] = {
     {"act1",
-     [](EffectRecorder& r, ui::Random& u) { battle::act1(r, r, u); },
+     [](EffectRecorder& r, services::Random& u) { battle::act1(r, r, u); },
      Ev::Circle,
      5001,
      {128, 255, 0},
@@ -35,7 +35,7 @@ const EffectRow kRows[] = {
      25005,
      false},
     {"act2",
-     [](EffectRecorder& r, ui::Random&) { battle::act2(r, r); },
+     [](EffectRecorder& r, services::Random&) { battle::act2(r, r); },
      Ev::Circle,
      2001,
      {0, 0, 0},
@@ -45,7 +45,7 @@ const EffectRow kRows[] = {
      0,
      false},
     {"ACT3",
-     [](EffectRecorder& r, ui::Random&) { battle::ACT3(r, r); },
+     [](EffectRecorder& r, services::Random&) { battle::ACT3(r, r); },
      Ev::Circle,
      2001,
      {0, 0, 0},
@@ -55,7 +55,7 @@ const EffectRow kRows[] = {
      0,
      false},
     {"ACT4",
-     [](EffectRecorder& r, ui::Random&) { battle::ACT4(r, r); },
+     [](EffectRecorder& r, services::Random&) { battle::ACT4(r, r); },
      Ev::Circle,
      2001,
      {0, 0, 0},
@@ -65,7 +65,7 @@ const EffectRow kRows[] = {
      0,
      false},
     {"ACT5",
-     [](EffectRecorder& r, ui::Random&) { battle::ACT5(r, r); },
+     [](EffectRecorder& r, services::Random&) { battle::ACT5(r, r); },
      Ev::Box,
      5002,
      {255, 255, 255},
@@ -75,7 +75,7 @@ const EffectRow kRows[] = {
      0,
      true},
     {"act6",
-     [](EffectRecorder& r, ui::Random&) { battle::act6(r, r); },
+     [](EffectRecorder& r, services::Random&) { battle::act6(r, r); },
      Ev::Box,
      5002,
      {255, 0, 0},
@@ -85,7 +85,7 @@ const EffectRow kRows[] = {
      0,
      true},
     {"ACT7",
-     [](EffectRecorder& r, ui::Random&) { battle::ACT7(r, r); },
+     [](EffectRecorder& r, services::Random&) { battle::ACT7(r, r); },
      Ev::Box,
      5002,
      {0, 255, 255},
@@ -95,7 +95,7 @@ const EffectRow kRows[] = {
      0,
      true},
     {"ACT8",
-     [](EffectRecorder& r, ui::Random& u) { battle::ACT8(r, r, u); },
+     [](EffectRecorder& r, services::Random& u) { battle::ACT8(r, r, u); },
      Ev::Line,
      43911,
      {169, 169, 255},

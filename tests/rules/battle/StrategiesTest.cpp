@@ -111,8 +111,8 @@ TEST_F(BattleTest, TheRetreatSettlesNothingWhateverStateEitherSideIsIn) {
         EXPECT_EQ(box.shown[1].text, u"すたこらさっさー"_qs);
         EXPECT_EQ(box.shown[2].text, u"退却した\uFF65\uFF65\uFF65"_qs);
         for (const auto& shown : box.shown) {
-            EXPECT_EQ(shown.buttons, ui::MsgButtons::Ok);
-            EXPECT_EQ(shown.icon, ui::MsgIcon::None);
+            EXPECT_EQ(shown.buttons, services::MsgButtons::Ok);
+            EXPECT_EQ(shown.icon, services::MsgIcon::None);
         }
         EXPECT_EQ(exits.calls, (QStringList{u"close Form3"_qs, u"show Form2"_qs}));
         EXPECT_TRUE(game == gameBefore);

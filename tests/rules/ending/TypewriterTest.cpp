@@ -93,7 +93,7 @@ TEST(Typewriter, TheEndingFrameKeepsTheLastLine) {
 
 TEST(TitleFlash, ComponentsAreTheIntegerPartsOf255TimesThreeDrawsInOrder) {
     testing_support::ScriptedRandom draws({0.0f, 0.5f, 1.0f - 1.0f / 16777216.0f});
-    const state::Colour c = state::NextFlashColour(ui::random());
+    const state::Colour c = state::NextFlashColour(services::random());
     EXPECT_EQ(c.red, 0);
     EXPECT_EQ(c.green, 127);
     EXPECT_EQ(c.blue, 254); // never 255

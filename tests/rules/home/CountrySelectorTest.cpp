@@ -55,8 +55,8 @@ TEST(CountrySelectorTest, TheBattleCommandRefusesTheOwnCountry) {
     EXPECT_FALSE(home::ChooseOpponent(game, 0, box));
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, u"対戦したい相手を表示させてから押してください。"_qs);
-    EXPECT_EQ(box.shown[0].buttons, ui::MsgButtons::Ok);
-    EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::None);
+    EXPECT_EQ(box.shown[0].buttons, services::MsgButtons::Ok);
+    EXPECT_EQ(box.shown[0].icon, services::MsgIcon::None);
     EXPECT_EQ(game.DayCount, 7);
     EXPECT_EQ(game.OpponentIndex, 4);
 

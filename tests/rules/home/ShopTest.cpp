@@ -117,8 +117,8 @@ struct ShopPurchase : ::testing::Test {
     void expectOneBox(const QString& text) {
         ASSERT_EQ(box.shown.size(), 1u);
         EXPECT_EQ(box.shown[0].text, text);
-        EXPECT_EQ(box.shown[0].buttons, ui::MsgButtons::Ok);
-        EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::None);
+        EXPECT_EQ(box.shown[0].buttons, services::MsgButtons::Ok);
+        EXPECT_EQ(box.shown[0].icon, services::MsgIcon::None);
     }
     int32_t gold() const { return game.CountryTable[0].gold; }
 
@@ -214,13 +214,14 @@ TEST_F(ShopPurchase, SoldiersCappedInDoublePrecisionAndRounded) {
 }
 
 TEST_F(ShopPurchase, TheBoxComesBeforeTheChange) {
-    struct Snapshot final : ui::MessageBox {
+    struct Snapshot final : services::MessageBox {
         state::GameState& game;
         std::vector<state::GameState> seen;
         explicit Snapshot(state::GameState& g) : game(g) {}
-        ui::MsgAnswer show(const QString&, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+        services::MsgAnswer show(const QString&, services::MsgButtons, services::MsgIcon,
+                                 services::MsgDefault) override {
             seen.push_back(game);
-            return ui::MsgAnswer::Ok;
+            return services::MsgAnswer::Ok;
         }
     } snapshot(game);
     const state::GameState before = game;

@@ -42,8 +42,8 @@ TEST(TrainingOrderTest, NoKindChosenIsRefusedAndChangesNothing) {
     EXPECT_FALSE(home::TakeTrainingOrder(game, QString(), u"10"_qs, box));
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, u"内容を決めましょう"_qs);
-    EXPECT_EQ(box.shown[0].buttons, ui::MsgButtons::Ok);
-    EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::None);
+    EXPECT_EQ(box.shown[0].buttons, services::MsgButtons::Ok);
+    EXPECT_EQ(box.shown[0].icon, services::MsgIcon::None);
     EXPECT_EQ(game.TrainingKind, 2);
     EXPECT_EQ(game.TrainingDaysLeft, 4);
 }

@@ -1,6 +1,6 @@
 #include "state/GameState.h"
+#include "services/TickClock.h"
 #include "support/Scripted.h"
-#include "ui/services/TickClock.h"
 
 #include <gtest/gtest.h>
 #include <type_traits>
@@ -15,10 +15,10 @@ TEST(GameState, TheLastFrameTickKeepsTheClocksPatternAcrossTheWrap) {
     testing_support::FakeClock clock;
     state::GameState game;
     clock.now = 0xFFFFFFF0u;
-    game.LastFrameTick = ui::tickClock().ticks();
+    game.LastFrameTick = services::tickClock().ticks();
     EXPECT_EQ(game.LastFrameTick, 0xFFFFFFF0u);
     clock.now = 0x22u;
-    EXPECT_EQ(ui::ticksBetween(game.LastFrameTick, ui::tickClock().ticks()), 0x32u);
+    EXPECT_EQ(services::ticksBetween(game.LastFrameTick, services::tickClock().ticks()), 0x32u);
     game.resetToStartOfRun();
     EXPECT_EQ(game.LastFrameTick, 0u);
 }

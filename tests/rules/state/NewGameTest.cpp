@@ -19,14 +19,14 @@ struct NewGameTest : ::testing::Test {
 };
 
 TEST_F(NewGameTest, YesSetsUpEveryStartingValue) {
-    box.answer(ui::MsgAnswer::Yes);
+    box.answer(services::MsgAnswer::Yes);
     ASSERT_TRUE(state::StartNewGame(game, QString(), box));
 
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, u"今までの記録が消えます\r\nよろしいですか？"_qs);
-    EXPECT_EQ(box.shown[0].buttons, ui::MsgButtons::YesNo);
-    EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::Question);
-    EXPECT_EQ(box.shown[0].defaultButton, ui::MsgDefault::First);
+    EXPECT_EQ(box.shown[0].buttons, services::MsgButtons::YesNo);
+    EXPECT_EQ(box.shown[0].icon, services::MsgIcon::Question);
+    EXPECT_EQ(box.shown[0].defaultButton, services::MsgDefault::First);
 
     const state::Country player{736, 102, 42, 25, 11, 1000000, 0, 10, u"世界征服をもくろむ会"_qs};
     EXPECT_EQ(game.CountryTable[0], player);
@@ -64,7 +64,7 @@ TEST_F(NewGameTest, TypedNameIsTakenExactlyAsTyped) {
     const QString names[] = {u"\u3000"_qs, u"  ﾍﾟﾝｷﾞﾝ  "_qs, u"我が国"_qs};
     for (const QString& name : names) {
         game.resetToStartOfRun();
-        box.answer(ui::MsgAnswer::Yes);
+        box.answer(services::MsgAnswer::Yes);
         ASSERT_TRUE(state::StartNewGame(game, name, box));
         EXPECT_EQ(game.CountryTable[0].name, name);
         EXPECT_EQ(game.CountryTable[1].name, u"単純人間"_qs);
@@ -73,7 +73,7 @@ TEST_F(NewGameTest, TypedNameIsTakenExactlyAsTyped) {
 
 TEST_F(NewGameTest, AnythingButYesChangesNothing) {
     const state::GameState before = game;
-    box.answer(ui::MsgAnswer::No);
+    box.answer(services::MsgAnswer::No);
     EXPECT_FALSE(state::StartNewGame(game, u"名前"_qs, box));
     EXPECT_EQ(game, before);
     EXPECT_EQ(box.shown.size(), 1u);

@@ -1,9 +1,9 @@
 #include "state/SavedGame.h"
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "support/Scripted.h"
 #include "support/StoreFile.h"
-#include "ui/services/SettingsStore.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST_F(SavedGameTest, KeysComeInTheirOneOrder) {
 TEST_F(SavedGameTest, FirstSaveAfterANewGameWritesItsTexts) {
     state::SetUpNewGame(game, QString());
     game.DayCount = 3;
-    ui::QtSettingsStore store;
+    services::QtSettingsStore store;
     ASSERT_TRUE(state::SaveGame(game, store, box));
     EXPECT_TRUE(box.shown.empty());
 
@@ -91,14 +91,14 @@ TEST_F(SavedGameTest, RoundTripRestoresEveryValueExactly) {
     game.MessageSpeed = 300;
     game.DayCount = 1234;
     {
-        ui::QtSettingsStore store;
+        services::QtSettingsStore store;
         ASSERT_TRUE(state::SaveGame(game, store, box));
     }
 
     // A later run: only what the store holds comes back.
     state::GameState later;
     later.NewLine = u"\r\n"_qs;
-    ui::QtSettingsStore store;
+    services::QtSettingsStore store;
     ASSERT_EQ(state::LoadGame(later, store), state::LoadResult::Loaded);
     for (int slot = 0; slot < state::kCountrySlots; ++slot)
         EXPECT_EQ(later.CountryTable[slot], game.CountryTable[slot]) << slot;
@@ -158,7 +158,7 @@ TEST_F(SavedGameTest, NoSavedGameChangesNothing) {
     EXPECT_EQ(state::LoadGame(game, memory), state::LoadResult::NoSavedGame);
     EXPECT_EQ(game, before);
 
-    ui::QtSettingsStore empty;
+    services::QtSettingsStore empty;
     EXPECT_EQ(state::LoadGame(game, empty), state::LoadResult::NoSavedGame);
     EXPECT_EQ(game, before);
 }
@@ -177,7 +177,7 @@ TEST_F(SavedGameTest, AHandDamagedFileLoadsWithoutHarm) {
                    "day=7\n"
                    "win5=\"unterminated\n"
                    "win6=2\n");
-    ui::QtSettingsStore store;
+    services::QtSettingsStore store;
     ASSERT_EQ(state::LoadGame(game, store), state::LoadResult::Loaded);
     EXPECT_EQ(game.CountryTable[0].hp, 812);
     EXPECT_EQ(game.CountryTable[0].name, u"a, b"_qs);
@@ -205,11 +205,11 @@ TEST_F(SavedGameTest, AHandDamagedFileLoadsWithoutHarm) {
 
 TEST_F(SavedGameTest, ASaveThatCannotBeWrittenIsTold) {
     MemoryStore memory;
-    memory.syncResult = ui::SyncResult::NotWritten;
+    memory.syncResult = services::SyncResult::NotWritten;
     EXPECT_FALSE(state::SaveGame(game, memory, box));
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, u"記録を保存できませんでした。\r\nmemory"_qs);
-    EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::Exclamation);
+    EXPECT_EQ(box.shown[0].icon, services::MsgIcon::Exclamation);
 
     // The system's reason follows the place, on a line of its own.
     memory.error = u"No space left on device"_qs;
@@ -219,13 +219,13 @@ TEST_F(SavedGameTest, ASaveThatCannotBeWrittenIsTold) {
               u"記録を保存できませんでした。\r\nmemory\r\nNo space left on device"_qs);
 
     memory.error.clear();
-    memory.syncResult = ui::SyncResult::DamagedFileKept;
+    memory.syncResult = services::SyncResult::DamagedFileKept;
     EXPECT_FALSE(state::SaveGame(game, memory, box));
     ASSERT_EQ(box.shown.size(), 3u);
     EXPECT_EQ(box.shown[2].text, u"記録ファイルが壊れていて、その写しを作れませんでした。\r\n"
                                  u"元のファイルはそのまま残し、今回の記録は保存していません。\r\n"
                                  u"memory"_qs);
-    EXPECT_EQ(box.shown[2].icon, ui::MsgIcon::Exclamation);
+    EXPECT_EQ(box.shown[2].icon, services::MsgIcon::Exclamation);
 }
 
 } // namespace

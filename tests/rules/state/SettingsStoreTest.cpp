@@ -1,4 +1,4 @@
-#include "ui/services/SettingsStore.h"
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
@@ -69,12 +69,12 @@ struct SaveScene {
 
     // Made at first use, as the game makes its own, after the files a case lays out. It waits
     // for no other process's lock, so a save that would wait on a lock fails instead.
-    ui::QtSettingsStore& store() {
+    services::QtSettingsStore& store() {
         if (!store_)
-            store_ = std::make_unique<ui::QtSettingsStore>(0ms);
+            store_ = std::make_unique<services::QtSettingsStore>(0ms);
         return *store_;
     }
-    std::unique_ptr<ui::QtSettingsStore> store_;
+    std::unique_ptr<services::QtSettingsStore> store_;
 };
 
 struct StoreCase {
@@ -182,7 +182,7 @@ TEST(SettingsStoreTest, WhatThePlayerIsToldMatchesTheDisk) {
             if (!box.shown.empty()) {
                 EXPECT_EQ(box.shown[0].text, c.told + storeFilePath() + u"\r\n"_qs + c.reason)
                     << box.shown[0].text.toStdString();
-                EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::Exclamation);
+                EXPECT_EQ(box.shown[0].icon, services::MsgIcon::Exclamation);
             }
         }
 
@@ -239,7 +239,7 @@ TEST(SettingsStoreTest, AFileThatCannotBeReadLoadsNothingAndIsNeverReplaced) {
          [] {
              state::GameState saved;
              saved.DayCount = 9;
-             ui::QtSettingsStore store(0ms);
+             services::QtSettingsStore store(0ms);
              ScriptedMessageBox quiet;
              ASSERT_TRUE(state::SaveGame(saved, store, quiet));
          },
@@ -254,7 +254,7 @@ TEST(SettingsStoreTest, AFileThatCannotBeReadLoadsNothingAndIsNeverReplaced) {
         state::GameState game;
         game.NewLine = u"\r\n"_qs;
         const state::GameState untouched = game;
-        ui::QtSettingsStore store(0ms);
+        services::QtSettingsStore store(0ms);
         ScriptedMessageBox box;
         state::LoadResult loaded{};
         QString why;
@@ -285,7 +285,7 @@ TEST(SettingsStoreTest, AFileThatCannotBeReadLoadsNothingAndIsNeverReplaced) {
 // The store works its path out without QSettings, which would open whatever stands there.
 TEST(SettingsStoreTest, TheFileIsTheOneQSettingsUses) {
     clearStore();
-    EXPECT_EQ(ui::settingsFilePath(),
+    EXPECT_EQ(services::settingsFilePath(),
               QSettings(QSettings::NativeFormat, QSettings::UserScope, u"verdal"_qs).fileName());
 }
 

@@ -1,7 +1,7 @@
-#include "ui/services/Numbers.h"
+#include "services/Numbers.h"
+#include "services/Random.h"
+#include "services/TickClock.h"
 #include "support/Scripted.h"
-#include "ui/services/Random.h"
-#include "ui/services/TickClock.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -46,14 +46,14 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
         {u"1e-0000001", 0.1},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(ui::LeadingNumber(QString::fromUtf16(c.text)), c.expected)
+        EXPECT_DOUBLE_EQ(services::LeadingNumber(QString::fromUtf16(c.text)), c.expected)
             << QString::fromUtf16(c.text).toStdString();
 }
 
 TEST(LeadingNumber, HugeExponentsStayFinite) {
-    EXPECT_EQ(ui::LeadingNumber(u"1e999999"_qs), std::numeric_limits<double>::max());
-    EXPECT_EQ(ui::LeadingNumber(u"-1e400"_qs), -std::numeric_limits<double>::max());
-    EXPECT_EQ(ui::LeadingNumber(u"1e-999"_qs), 0.0);
+    EXPECT_EQ(services::LeadingNumber(u"1e999999"_qs), std::numeric_limits<double>::max());
+    EXPECT_EQ(services::LeadingNumber(u"-1e400"_qs), -std::numeric_limits<double>::max());
+    EXPECT_EQ(services::LeadingNumber(u"1e-999"_qs), 0.0);
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbourAndSaturate) {
@@ -79,33 +79,33 @@ TEST(Rounding, HalvesGoToTheEvenNeighbourAndSaturate) {
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ui::roundHalfEven32(c.value), c.expected) << c.value;
+        EXPECT_EQ(services::roundHalfEven32(c.value), c.expected) << c.value;
 }
 
 TEST(Rounding, IntegerPartDropsTheFractionTowardZero) {
-    EXPECT_EQ(ui::truncToInt32(2.9), 2);
-    EXPECT_EQ(ui::truncToInt32(-2.9), -2);
-    EXPECT_EQ(ui::truncToInt32(1e12), kMax);
-    EXPECT_EQ(ui::truncToInt32(-1e12), kMin);
+    EXPECT_EQ(services::truncToInt32(2.9), 2);
+    EXPECT_EQ(services::truncToInt32(-2.9), -2);
+    EXPECT_EQ(services::truncToInt32(1e12), kMax);
+    EXPECT_EQ(services::truncToInt32(-1e12), kMin);
 }
 
 TEST(SaturatingArithmetic, StaysInRange) {
-    EXPECT_EQ(ui::saturatingAdd(kMax, 1), kMax);
-    EXPECT_EQ(ui::saturatingAdd(kMin, -1), kMin);
-    EXPECT_EQ(ui::saturatingSub(kMin, 1), kMin);
-    EXPECT_EQ(ui::saturatingMul(100000, 100000), kMax);
-    EXPECT_EQ(ui::saturatingMul(-100000, 100000), kMin);
-    EXPECT_EQ(ui::saturatingAdd(-5, 3), -2);
+    EXPECT_EQ(services::saturatingAdd(kMax, 1), kMax);
+    EXPECT_EQ(services::saturatingAdd(kMin, -1), kMin);
+    EXPECT_EQ(services::saturatingSub(kMin, 1), kMin);
+    EXPECT_EQ(services::saturatingMul(100000, 100000), kMax);
+    EXPECT_EQ(services::saturatingMul(-100000, 100000), kMin);
+    EXPECT_EQ(services::saturatingAdd(-5, 3), -2);
 }
 
 TEST(NumberText, PlainDecimalAndSignPosition) {
-    EXPECT_EQ(ui::decimalText(736), u"736"_qs);
-    EXPECT_EQ(ui::decimalText(-5), u"-5"_qs);
-    EXPECT_EQ(ui::decimalText(0), u"0"_qs);
-    EXPECT_EQ(ui::decimalText(kMin), u"-2147483648"_qs);
-    EXPECT_EQ(ui::signedDigitText(1), u" 1"_qs);
-    EXPECT_EQ(ui::signedDigitText(0), u" 0"_qs);
-    EXPECT_EQ(ui::signedDigitText(-3), u"-3"_qs);
+    EXPECT_EQ(services::decimalText(736), u"736"_qs);
+    EXPECT_EQ(services::decimalText(-5), u"-5"_qs);
+    EXPECT_EQ(services::decimalText(0), u"0"_qs);
+    EXPECT_EQ(services::decimalText(kMin), u"-2147483648"_qs);
+    EXPECT_EQ(services::signedDigitText(1), u" 1"_qs);
+    EXPECT_EQ(services::signedDigitText(0), u" 0"_qs);
+    EXPECT_EQ(services::signedDigitText(-3), u"-3"_qs);
 }
 
 TEST(NumberText, OnlyExactDecimalIntegersParse) {
@@ -133,33 +133,33 @@ TEST(NumberText, OnlyExactDecimalIntegersParse) {
     };
     for (const auto& c : cases) {
         int32_t v = 12345;
-        EXPECT_EQ(ui::parseDecimalInt32(QString::fromUtf16(c.text), v), c.ok)
+        EXPECT_EQ(services::parseDecimalInt32(QString::fromUtf16(c.text), v), c.ok)
             << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(v, c.ok ? c.value : 12345);
     }
 }
 
 TEST(RandomDraws, NeverReachOne) {
-    EXPECT_LT(ui::MersenneRandom::toUnit(0xFFFFFFFFu), 1.0f);
-    EXPECT_EQ(ui::MersenneRandom::toUnit(0u), 0.0f);
+    EXPECT_LT(services::MersenneRandom::toUnit(0xFFFFFFFFu), 1.0f);
+    EXPECT_EQ(services::MersenneRandom::toUnit(0u), 0.0f);
     // The same fixed seed gives the same draws in every run.
-    ui::MersenneRandom a, b;
+    services::MersenneRandom a, b;
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(a.next(), b.next());
 }
 
 TEST(RandomDraws, APickTakesTheIntegerPartOfADrawTimesN) {
     testing_support::ScriptedRandom draws({0.0f, 0.3333f, 0.9999999f, 0.5f});
-    EXPECT_EQ(ui::random().pick(3), 0);
-    EXPECT_EQ(ui::random().pick(3), 0);
-    EXPECT_EQ(ui::random().pick(3), 2);
-    EXPECT_EQ(ui::random().pick(256), 128);
+    EXPECT_EQ(services::random().pick(3), 0);
+    EXPECT_EQ(services::random().pick(3), 0);
+    EXPECT_EQ(services::random().pick(3), 2);
+    EXPECT_EQ(services::random().pick(256), 128);
     EXPECT_EQ(draws.drawn, 4);
 }
 
 TEST(TickClock, DifferencesSurviveTheWrap) {
-    EXPECT_EQ(ui::ticksBetween(0xFFFFFFF0u, 0x10u), 0x20u);
-    EXPECT_EQ(ui::ticksBetween(100u, 151u), 51u);
+    EXPECT_EQ(services::ticksBetween(0xFFFFFFF0u, 0x10u), 0x20u);
+    EXPECT_EQ(services::ticksBetween(100u, 151u), 51u);
 }
 
 } // namespace

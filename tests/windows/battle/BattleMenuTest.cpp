@@ -3,11 +3,11 @@
 #include "battle/Form7.h"
 #include "battle/StatusReport.h"
 #include "home/Form2.h"
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "support/Scripted.h"
 #include "support/Windows.h"
-#include "ui/services/SettingsStore.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,11 +3,11 @@
 #include "battle/Form3.h"
 #include "ending/Form8.h"
 #include "home/Form2.h"
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "support/Scripted.h"
 #include "support/Windows.h"
-#include "ui/services/SettingsStore.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -80,28 +80,29 @@ TEST_F(BattleScreenTest, VictoryOverSlot13SavesThroughTheHomeScreenAndShowsTheEn
 
 // A box that waits for its answer in a loop of its own, as QDialog::exec does, and notes
 // whether the player answered it or something ended its loop first.
-class AnsweredBox final : public ui::MessageBox {
+class AnsweredBox final : public services::MessageBox {
 public:
-    AnsweredBox() : previous_(ui::installMessageBox(this)) {}
-    ~AnsweredBox() override { ui::installMessageBox(previous_); }
-    ui::MsgAnswer show(const QString& text, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+    AnsweredBox() : previous_(services::installMessageBox(this)) {}
+    ~AnsweredBox() override { services::installMessageBox(previous_); }
+    services::MsgAnswer show(const QString& text, services::MsgButtons, services::MsgIcon,
+                             services::MsgDefault) override {
         texts << text;
         QEventLoop loop;
         QTimer::singleShot(20, &loop, [&loop] { loop.exit(1); });
         if (loop.exec() == 1)
             ++answered;
-        return ui::MsgAnswer::Ok;
+        return services::MsgAnswer::Ok;
     }
     QStringList texts;
     int answered = 0;
 
 private:
-    ui::MessageBox* previous_;
+    services::MessageBox* previous_;
 };
 
 TEST_F(BattleScreenTest, AFailedSaveBeforeTheEndingIsToldAndTheEndingPlaysToItsEnd) {
     AnsweredBox answers;
-    store.syncResult = ui::SyncResult::NotWritten;
+    store.syncResult = services::SyncResult::NotWritten;
     battle::Form3* screen = startBattle(13);
     battle::battleState().SideAlive[1] = 0;
     tickPastTheGate(screen);
@@ -146,16 +147,17 @@ TEST_F(BattleScreenTest, TheFirstIntroTickSlidesThePanelInAndTypes) {
 
 // Qt's message box runs its own loop, in which the 1 ms step timer goes on ticking.
 // The clock runs on meanwhile, so every tick in there would pass the frame gate.
-class EventLoopBox final : public ui::MessageBox {
+class EventLoopBox final : public services::MessageBox {
 public:
     explicit EventLoopBox(FakeClock& clock) : clock_(clock) {}
-    ui::MsgAnswer show(const QString& text, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+    services::MsgAnswer show(const QString& text, services::MsgButtons, services::MsgIcon,
+                             services::MsgDefault) override {
         texts << text;
         for (int i = 0; i < 10; ++i) {
             clock_.now += 100;
             QTest::qWait(15);
         }
-        return ui::MsgAnswer::Ok;
+        return services::MsgAnswer::Ok;
     }
     QStringList texts;
 
@@ -165,7 +167,7 @@ private:
 
 TEST_F(BattleScreenTest, TheStepTimerTickingInsideTheOutcomeMessageSettlesNothingMore) {
     EventLoopBox loopBox(clock);
-    ui::MessageBox* previous = ui::installMessageBox(&loopBox);
+    services::MessageBox* previous = services::installMessageBox(&loopBox);
     battle::Form3* screen = startBattle(2);
     battle::battleState().SideAlive = {0, 0};
     const int32_t gold = state::Module1().CountryTable[0].gold;
@@ -174,7 +176,7 @@ TEST_F(BattleScreenTest, TheStepTimerTickingInsideTheOutcomeMessageSettlesNothin
     screen->snk->start();
     QTest::qWait(100);
     settleEvents();
-    ui::installMessageBox(previous);
+    services::installMessageBox(previous);
 
     EXPECT_EQ(loopBox.texts.size(), 2); // the defeat, then the victory: once each
     EXPECT_EQ(state::Module1().CountryTable[2].win, 1);

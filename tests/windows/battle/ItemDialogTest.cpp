@@ -3,11 +3,11 @@
 #include "battle/Form3.h"
 #include "battle/Form7.h"
 #include "home/Form2.h"
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "support/Scripted.h"
 #include "support/Windows.h"
-#include "ui/services/SettingsStore.h"
 #include "ui/windows/Twips.h"
 
 #include <QComboBox>
@@ -213,18 +213,19 @@ TEST_F(ItemDialogTest, ABombThatFellsEveryEnemyCountsDownAndTheVictoryComesOnlyA
 
 // Qt's message box runs its own loop: the step timer and the dialog's timer go on ticking,
 // and the player could click again.
-class LoopingBox final : public ui::MessageBox {
+class LoopingBox final : public services::MessageBox {
 public:
     LoopingBox(FakeClock& clock, std::function<void()> inside)
         : clock_(clock), inside_(std::move(inside)) {}
-    ui::MsgAnswer show(const QString& text, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+    services::MsgAnswer show(const QString& text, services::MsgButtons, services::MsgIcon,
+                             services::MsgDefault) override {
         texts << text;
         for (int i = 0; i < 5; ++i) {
             clock_.now += 100;
             QTest::qWait(20);
         }
         inside_();
-        return ui::MsgAnswer::Ok;
+        return services::MsgAnswer::Ok;
     }
     QStringList texts;
 
@@ -245,12 +246,12 @@ TEST_F(ItemDialogTest, InsideTheUsesBoxNoStepRunsAndNoSecondUseOrCancelGoesThrou
         dialog->Command2_Click();
         stillOpen = ui::windows().isLoaded<battle::Form7>();
     });
-    ui::MessageBox* previous = ui::installMessageBox(&looping);
+    services::MessageBox* previous = services::installMessageBox(&looping);
     screen->snk->start(); // as if a step timer were running meanwhile
     dialog->Command1_Click();
     screen->snk->stop();
     settleEvents();
-    ui::installMessageBox(previous);
+    services::installMessageBox(previous);
 
     EXPECT_EQ(looping.texts, (QStringList{u"あなたの兵士はＨＰが600回復した！"_qs}));
     EXPECT_TRUE(stillOpen);

@@ -1,9 +1,9 @@
 #include "ending/EndingLines.h"
 #include "ending/Form8.h"
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "support/Scripted.h"
 #include "support/Windows.h"
-#include "ui/services/SettingsStore.h"
 #include "ui/windows/Fonts.h"
 
 #include <QFontInfo>
@@ -21,7 +21,7 @@ constexpr uint32_t kBattlesLastFrame = 900000;
 struct EndingScreenTest : ::testing::Test {
     void SetUp() override {
         freshRun();
-        previousStore = ui::installSettingsStore(&store);
+        previousStore = services::installSettingsStore(&store);
         // The battle's last step left its frame time; the clock stands there until a test
         // moves it, so the window's own timer runs no frame meanwhile.
         state::Module1().LastFrameTick = kBattlesLastFrame;
@@ -32,7 +32,7 @@ struct EndingScreenTest : ::testing::Test {
     }
     void TearDown() override {
         freshRun();
-        ui::installSettingsStore(previousStore);
+        services::installSettingsStore(previousStore);
     }
 
     // One frame: the clock moves on past the gate, then the timer ticks.
@@ -44,7 +44,7 @@ struct EndingScreenTest : ::testing::Test {
     FakeClock clock;
     ScriptedRandom draws;
     MemoryStore store;
-    ui::SettingsStore* previousStore = nullptr;
+    services::SettingsStore* previousStore = nullptr;
     ending::Form8* form = nullptr;
 };
 

@@ -10,13 +10,13 @@
 #include "home/Form4.h"
 #include "home/Form6.h"
 #include "home/Shop.h"
+#include "services/SettingsStore.h"
 #include "state/Form1.h"
 #include "state/GameState.h"
 #include "state/SavedGame.h"
 #include "support/Scripted.h"
 #include "support/StoreFile.h"
 #include "support/Windows.h"
-#include "ui/services/SettingsStore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -39,7 +39,7 @@ struct PlayThroughTest : ::testing::Test {
     void SetUp() override {
         freshRun();
         clearStore();
-        ui::installSettingsStore(nullptr); // the real store, in the test run's own folder
+        services::installSettingsStore(nullptr); // the real store, in the test run's own folder
     }
     void TearDown() override {
         freshRun();
@@ -83,7 +83,7 @@ TEST_F(PlayThroughTest, FromTheTitleScreenToTheEnd) {
     // The title screen: a name, a new game.
     auto* title = ui::windows().show<state::Form1>();
     title->NAM->setText(u"ヴェルダ"_qs);
-    box.answer(ui::MsgAnswer::Yes);
+    box.answer(services::MsgAnswer::Yes);
     title->N1->trigger();
     settleEvents();
     home::Form2* home = homeScreen();
@@ -175,7 +175,7 @@ TEST_F(PlayThroughTest, FromTheTitleScreenToTheEnd) {
     EXPECT_EQ(readStoreFile(), savedBeforeTheEnding);
 
     // The saved game is the game as it was played.
-    ui::QtSettingsStore disk;
+    services::QtSettingsStore disk;
     state::GameState reread;
     ASSERT_EQ(state::LoadGame(reread, disk), state::LoadResult::Loaded);
     EXPECT_EQ(reread.CountryTable, game().CountryTable);

@@ -165,7 +165,7 @@ TEST_F(HelpContainerTest, WithNoViewerThePlayerIsToldWhereTheFileIs) {
     EXPECT_EQ(box.shown[0].text, u"ヘルプ.htmを開けるソフトが見つかりませんでした。\r\n"
                                  u"ヘルプ.htmはここに置いてあります。\r\n"_qs +
                                      document() + u"\r\nブラウザで開いてご覧下さい。"_qs);
-    EXPECT_EQ(box.shown[0].buttons, ui::MsgButtons::Ok);
+    EXPECT_EQ(box.shown[0].buttons, services::MsgButtons::Ok);
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(help.helpState());
 }

@@ -5,12 +5,12 @@
 #include "home/Form6.h"
 #include "home/StatusPanel.h"
 #include "home/TrainingOrder.h"
+#include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
 #include "support/Scripted.h"
 #include "support/Windows.h"
-#include "ui/services/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,7 +189,7 @@ TEST_F(HomeScreenTest, AKeyOffersToStopTimeExceptInTheSpeedBar) {
     game().TrainingKind = 7;
     game().TrainingDaysLeft = 5;
 
-    box.answer(ui::MsgAnswer::No);
+    box.answer(services::MsgAnswer::No);
     QTest::keyClick(home->ST, Qt::Key_A);
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, u"時間を止めますか？"_qs);
@@ -200,11 +200,11 @@ TEST_F(HomeScreenTest, AKeyOffersToStopTimeExceptInTheSpeedBar) {
     QTest::keyClick(home->MSP, Qt::Key_Right);
     EXPECT_EQ(box.shown.size(), 1u);
 
-    box.answer(ui::MsgAnswer::No);
+    box.answer(services::MsgAnswer::No);
     QTest::keyClick(home->KKAze, Qt::Key_Right);
     EXPECT_EQ(box.shown.size(), 2u);
 
-    box.answer(ui::MsgAnswer::Yes);
+    box.answer(services::MsgAnswer::Yes);
     QTest::keyClick(home, Qt::Key_Space); // a key no control took
     ASSERT_EQ(box.shown.size(), 4u);
     EXPECT_EQ(box.shown[3].text, u"時間を止めました"_qs);
@@ -314,7 +314,7 @@ TEST_F(HomeScreenTest, TheCloseBoxSavesEveryValueAndEnds) {
 TEST_F(HomeScreenTest, AFailedSaveOnTheWayOutAsksAndNoStays) {
     auto* home = openHome();
     game().DayCount = 17;
-    store.syncResult = ui::SyncResult::NotWritten;
+    store.syncResult = services::SyncResult::NotWritten;
     store.error = u"No space left on device"_qs;
     const std::function<void()> ways[] = {
         [&] { QTest::keyClick(home, Qt::Key_F1, Qt::ControlModifier); },
@@ -322,15 +322,15 @@ TEST_F(HomeScreenTest, AFailedSaveOnTheWayOutAsksAndNoStays) {
     };
     for (const auto& quit : ways) {
         box.shown.clear();
-        box.answer(ui::MsgAnswer::No);
+        box.answer(services::MsgAnswer::No);
         quit();
         settleEvents();
         ASSERT_EQ(box.shown.size(), 2u);
         EXPECT_EQ(box.shown[0].text,
                   u"記録を保存できませんでした。\r\nmemory\r\nNo space left on device"_qs);
         EXPECT_EQ(box.shown[1].text, u"記録を保存できないまま終了しますか？"_qs);
-        EXPECT_EQ(box.shown[1].buttons, ui::MsgButtons::YesNo);
-        EXPECT_EQ(box.shown[1].icon, ui::MsgIcon::Question);
+        EXPECT_EQ(box.shown[1].buttons, services::MsgButtons::YesNo);
+        EXPECT_EQ(box.shown[1].icon, services::MsgIcon::Question);
         EXPECT_FALSE(ui::programEnded());
         EXPECT_EQ(ui::windows().find<home::Form2>(), home);
         EXPECT_TRUE(home->isVisible());
@@ -339,7 +339,7 @@ TEST_F(HomeScreenTest, AFailedSaveOnTheWayOutAsksAndNoStays) {
     }
     EXPECT_EQ(store.syncs, 2);
 
-    store.syncResult = ui::SyncResult::Written; // room again
+    store.syncResult = services::SyncResult::Written; // room again
     box.shown.clear();
     QTest::keyClick(home, Qt::Key_F1, Qt::ControlModifier);
     EXPECT_TRUE(box.shown.empty());
@@ -349,8 +349,8 @@ TEST_F(HomeScreenTest, AFailedSaveOnTheWayOutAsksAndNoStays) {
 
 TEST_F(HomeScreenTest, AFailedSaveOnTheWayOutAnsweredYesQuitsWithoutASecondSave) {
     auto* home = openHome();
-    store.syncResult = ui::SyncResult::NotWritten;
-    box.answer(ui::MsgAnswer::Yes);
+    store.syncResult = services::SyncResult::NotWritten;
+    box.answer(services::MsgAnswer::Yes);
     home->close();
     settleEvents();
     EXPECT_EQ(box.shown.size(), 2u);
@@ -504,8 +504,8 @@ TEST_F(HomeScreenTest, TheHelpCommandIsOfferedAgainAfterTheDocumentOpens) {
         QTest::keyClick(home, Qt::Key_F2, Qt::ControlModifier);
         ASSERT_EQ(box.shown.size(), static_cast<size_t>(time));
         EXPECT_EQ(box.shown.back().text, u"ヘルプ.htmをご覧下さい。(^_^;)"_qs);
-        EXPECT_EQ(box.shown.back().buttons, ui::MsgButtons::Ok);
-        EXPECT_EQ(box.shown.back().icon, ui::MsgIcon::None);
+        EXPECT_EQ(box.shown.back().buttons, services::MsgButtons::Ok);
+        EXPECT_EQ(box.shown.back().icon, services::MsgIcon::None);
         // The container now holds the document out to the player, or has opened it already.
         EXPECT_TRUE(home->OLE1.helpState() || opened == time);
         // Its notification after the document opened puts the state back.

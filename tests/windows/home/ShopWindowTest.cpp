@@ -194,7 +194,7 @@ TEST_F(ShopWindowTest, OverTheBudgetWarnsOnceAndResetsBothBoxes) {
     tick();
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, u"おい、金足りねえぞ！！"_qs);
-    EXPECT_EQ(box.shown[0].buttons, ui::MsgButtons::Ok);
+    EXPECT_EQ(box.shown[0].buttons, services::MsgButtons::Ok);
     EXPECT_EQ(shop->Text3->text(), u"15000￥"_qs); // what was asked for, under the warning
     EXPECT_EQ(shop->Text1->text(), u"0"_qs);
     EXPECT_EQ(shop->Text2->text(), u"1"_qs);
@@ -208,14 +208,14 @@ TEST_F(ShopWindowTest, OverTheBudgetWarnsOnceAndResetsBothBoxes) {
 
 // Qt's box runs an event loop of its own in which the ticker goes on ticking.
 TEST_F(ShopWindowTest, TheTickerLeavesEverythingAloneWhileTheWarningIsOpen) {
-    struct NestedLoopBox final : ui::MessageBox {
-        NestedLoopBox() : previous(ui::installMessageBox(this)) {}
-        ~NestedLoopBox() override { ui::installMessageBox(previous); }
-        ui::MsgAnswer show(const QString& text, ui::MsgButtons, ui::MsgIcon,
-                           ui::MsgDefault) override {
+    struct NestedLoopBox final : services::MessageBox {
+        NestedLoopBox() : previous(services::installMessageBox(this)) {}
+        ~NestedLoopBox() override { services::installMessageBox(previous); }
+        services::MsgAnswer show(const QString& text, services::MsgButtons, services::MsgIcon,
+                                 services::MsgDefault) override {
             shown.push_back(text);
             if (open)
-                return ui::MsgAnswer::Ok; // a second box: the test fails on the count
+                return services::MsgAnswer::Ok; // a second box: the test fails on the count
             open = true;
             const QStringList before = boxes();
             QSignalSpy ticks(shop->Timer1, &QTimer::timeout);
@@ -226,13 +226,13 @@ TEST_F(ShopWindowTest, TheTickerLeavesEverythingAloneWhileTheWarningIsOpen) {
             ticksInside = static_cast<int>(ticks.count());
             unchangedInside = boxes() == before;
             open = false;
-            return ui::MsgAnswer::Ok;
+            return services::MsgAnswer::Ok;
         }
         QStringList boxes() const {
             return {shop->Text1->text(), shop->Text2->text(), shop->Text3->text(),
                     shop->Text4->text()};
         }
-        ui::MessageBox* previous;
+        services::MessageBox* previous;
         home::Form6* shop = nullptr;
         std::vector<QString> shown;
         bool open = false;

@@ -1,11 +1,11 @@
 #include "home/Form2.h"
+#include "services/SettingsStore.h"
 #include "state/Form1.h"
 #include "state/GameState.h"
 #include "state/SavedGame.h"
 #include "support/Scripted.h"
 #include "support/StoreFile.h"
 #include "support/Windows.h"
-#include "ui/services/SettingsStore.h"
 #include "ui/windows/Fonts.h"
 
 #include <QAction>
@@ -43,7 +43,7 @@ struct TitleScreenTest : ::testing::Test {
         saved.CountryTable[0].hp = 777;
         saved.MessageSpeed = 42;
         ScriptedMessageBox quiet;
-        ui::QtSettingsStore store;
+        services::QtSettingsStore store;
         ASSERT_TRUE(state::SaveGame(saved, store, quiet));
     }
 
@@ -97,14 +97,14 @@ TEST_F(TitleScreenTest, ContinueOnARecordThatCannotBeReadSaysSoAndStays) {
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, u"記録ファイルを読めませんでした。\r\n"_qs + storeFilePath() +
                                      u"\r\n"_qs + QString::fromLocal8Bit(std::strerror(EISDIR)));
-    EXPECT_EQ(box.shown[0].icon, ui::MsgIcon::Exclamation);
+    EXPECT_EQ(box.shown[0].icon, services::MsgIcon::Exclamation);
     EXPECT_TRUE(ui::windows().isLoaded<state::Form1>());
     EXPECT_FALSE(ui::windows().isLoaded<home::Form2>());
     EXPECT_EQ(title->NAM->text(), u"名前"_qs);
     EXPECT_EQ(state::Module1().MessageSpeed, 0);
 
     ASSERT_TRUE(QDir(storeFilePath()).removeRecursively());
-    box.answer(ui::MsgAnswer::Yes);
+    box.answer(services::MsgAnswer::Yes);
     title->N1->trigger();
     settleEvents();
     auto* home = ui::windows().find<home::Form2>();
@@ -117,7 +117,7 @@ TEST_F(TitleScreenTest, ContinueOnARecordThatCannotBeReadSaysSoAndStays) {
 
 TEST_F(TitleScreenTest, NewGameAnsweredNoThenYes) {
     typeText(title->NAM, u"我が国"_qs);
-    box.answer(ui::MsgAnswer::No);
+    box.answer(services::MsgAnswer::No);
     QTest::keyClick(title, Qt::Key_F2, Qt::ControlModifier);
     settleEvents();
     ASSERT_EQ(box.shown.size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(TitleScreenTest, NewGameAnsweredNoThenYes) {
     EXPECT_EQ(title->NAM->text(), u"我が国"_qs);
     EXPECT_TRUE(state::Module1().CountryTable[0].name.isEmpty());
 
-    box.answer(ui::MsgAnswer::Yes);
+    box.answer(services::MsgAnswer::Yes);
     QTest::keyClick(title, Qt::Key_F2, Qt::ControlModifier);
     settleEvents();
     ASSERT_EQ(box.shown.size(), 2u);
@@ -139,7 +139,7 @@ TEST_F(TitleScreenTest, NewGameAnsweredNoThenYes) {
     home->close();
     settleEvents();
     EXPECT_FALSE(ui::windows().isLoaded<home::Form2>());
-    ui::QtSettingsStore store;
+    services::QtSettingsStore store;
     for (const QString& key : state::SavedKeys())
         EXPECT_TRUE(store.read(key).has_value()) << key.toStdString();
     EXPECT_EQ(store.read(u"name0"_qs).value_or(QString()), u"我が国"_qs);

@@ -22,7 +22,7 @@ struct OpenBox {
     const QWidget* parent = nullptr; // only compared: the window may be gone by then
     bool opened = false;
 
-    ui::MsgAnswer ask(ui::QtMessageBox& box) {
+    services::MsgAnswer ask(ui::QtMessageBox& box) {
         QTimer::singleShot(0, [this] {
             auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!shown)
@@ -34,8 +34,8 @@ struct OpenBox {
             else
                 shown->buttons().first()->click();
         });
-        return box.show(QStringLiteral("?"), ui::MsgButtons::Ok, ui::MsgIcon::None,
-                        ui::MsgDefault::First);
+        return box.show(QStringLiteral("?"), services::MsgButtons::Ok, services::MsgIcon::None,
+                        services::MsgDefault::First);
     }
 };
 
@@ -63,14 +63,14 @@ struct QtMessageBoxTest : ::testing::Test {
     void SetUp() override {
         freshRun();
         realBox = &box;
-        previous = ui::installMessageBox(&box);
+        previous = services::installMessageBox(&box);
     }
     void TearDown() override {
-        ui::installMessageBox(previous);
+        services::installMessageBox(previous);
         freshRun();
     }
     ui::QtMessageBox box;
-    ui::MessageBox* previous = nullptr;
+    services::MessageBox* previous = nullptr;
 };
 
 // The box opens over the window in front, but never over one that is being unloaded: that
@@ -118,10 +118,11 @@ TEST_F(QtMessageBoxTest, ABoxWhoseWindowGoesWhileItIsOpenGoesWithIt) {
                 shown->close();
         });
     });
-    const ui::MsgAnswer answer = box.show(QStringLiteral("?"), ui::MsgButtons::YesNo,
-                                          ui::MsgIcon::Question, ui::MsgDefault::First);
+    const services::MsgAnswer answer =
+        box.show(QStringLiteral("?"), services::MsgButtons::YesNo, services::MsgIcon::Question,
+                 services::MsgDefault::First);
     EXPECT_EQ(front, nullptr); // gone while the box was open
-    EXPECT_EQ(answer, ui::MsgAnswer::No);
+    EXPECT_EQ(answer, services::MsgAnswer::No);
 }
 
 } // namespace

@@ -31,20 +31,21 @@ public:
 class OtherWindow final : public ui::GameWindow {};
 
 // A message box whose loop lets the other events through for a while, as Qt's does.
-class LoopingBox final : public ui::MessageBox {
+class LoopingBox final : public services::MessageBox {
 public:
-    LoopingBox() : previous_(ui::installMessageBox(this)) {}
-    ~LoopingBox() override { ui::installMessageBox(previous_); }
-    ui::MsgAnswer show(const QString&, ui::MsgButtons, ui::MsgIcon, ui::MsgDefault) override {
+    LoopingBox() : previous_(services::installMessageBox(this)) {}
+    ~LoopingBox() override { services::installMessageBox(previous_); }
+    services::MsgAnswer show(const QString&, services::MsgButtons, services::MsgIcon,
+                             services::MsgDefault) override {
         QElapsedTimer open;
         open.start();
         while (open.elapsed() < 30)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return ui::MsgAnswer::Ok;
+        return services::MsgAnswer::Ok;
     }
 
 private:
-    ui::MessageBox* previous_;
+    services::MessageBox* previous_;
 };
 
 int ticks = 0;
@@ -61,7 +62,7 @@ public:
         t->start(1);
     }
     void Form_Load() override { ++loads; }
-    void Form_Unload() override { ui::messageBox().tell(QStringLiteral("x")); }
+    void Form_Unload() override { services::messageBox().tell(QStringLiteral("x")); }
 };
 
 struct WindowRegistryTest : ::testing::Test {

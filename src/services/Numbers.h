@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace ui {
+namespace services {
 
 // The number a text begins with, the way the game has always read its number boxes:
 // blanks, tabs and line feeds are skipped wherever they stand, then an optional sign,
@@ -34,4 +34,4 @@ QString signedDigitText(int32_t value);
 // Anything else, including blanks, a fraction or a value out of range, gives false.
 bool parseDecimalInt32(const QString& text, int32_t& out);
 
-} // namespace ui
+} // namespace services

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui {
+namespace services {
 
 // One platform service that the whole game talks to, with a stand-in that tests (or the
 // windows, at start-up) can put in its place. Installing nullptr brings the default back.
@@ -19,4 +19,4 @@ private:
     T* current_;
 };
 
-} // namespace ui
+} // namespace services

@@ -1,10 +1,10 @@
-#include "ui/services/TickClock.h"
+#include "services/TickClock.h"
 
-#include "ui/services/Installable.h"
+#include "services/Installable.h"
 
 #include <time.h>
 
-namespace ui {
+namespace services {
 
 uint32_t MonotonicClock::ticks() {
     timespec ts{};
@@ -31,4 +31,4 @@ TickClock* installTickClock(TickClock* clock) {
     return current.install(clock);
 }
 
-} // namespace ui
+} // namespace services

@@ -1,10 +1,10 @@
-#include "ui/services/Random.h"
+#include "services/Random.h"
 
-#include "ui/services/Installable.h"
+#include "services/Installable.h"
 
 #include <chrono>
 
-namespace ui {
+namespace services {
 
 float MersenneRandom::next() {
     return toUnit(engine_());
@@ -29,4 +29,4 @@ Random* installRandom(Random* generator) {
     return current.install(generator);
 }
 
-} // namespace ui
+} // namespace services

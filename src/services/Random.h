@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-namespace ui {
+namespace services {
 
 // The game's one random generator: uniform draws in [0, 1), never 1.
 class Random {
@@ -37,4 +37,4 @@ private:
 Random& random();
 Random* installRandom(Random* generator);
 
-} // namespace ui
+} // namespace services

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace services {
 
 // Length of a text the way a double-byte Japanese system counts it: a half-width
 // character (ASCII or half-width katakana) is one unit, every other character two.
@@ -11,4 +11,4 @@ int textUnits(const QString& text);
 // The longest start of `text` that fits in `maxUnits`, never splitting a character.
 QString clipToUnits(const QString& text, int maxUnits);
 
-} // namespace ui
+} // namespace services

@@ -1,8 +1,8 @@
-#include "ui/services/MessageBox.h"
+#include "services/MessageBox.h"
 
-#include "ui/services/Installable.h"
+#include "services/Installable.h"
 
-namespace ui {
+namespace services {
 
 namespace {
 
@@ -27,4 +27,4 @@ MessageBox* installMessageBox(MessageBox* box) {
     return current.install(box);
 }
 
-} // namespace ui
+} // namespace services

@@ -1,8 +1,8 @@
-#include "ui/services/TextUnits.h"
+#include "services/TextUnits.h"
 
 #include <limits>
 
-namespace ui {
+namespace services {
 
 namespace {
 
@@ -47,4 +47,4 @@ QString clipToUnits(const QString& text, int maxUnits) {
     return text.left(fitting(text, maxUnits, units));
 }
 
-} // namespace ui
+} // namespace services

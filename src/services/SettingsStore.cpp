@@ -1,4 +1,4 @@
-#include "ui/services/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace ui {
+namespace services {
 
 namespace {
 
@@ -542,4 +542,4 @@ SettingsStore* installSettingsStore(SettingsStore* store) {
     return previous;
 }
 
-} // namespace ui
+} // namespace services

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-namespace ui {
+namespace services {
 
 // The system beep. The windows route it to QApplication::beep(); tests count it.
 void beep();
 std::function<void()> installBeep(std::function<void()> handler);
 
-} // namespace ui
+} // namespace services

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace services {
 
 // The application's title; every message box of the game carries it.
 inline const QString kAppTitle = QStringLiteral("ヴェルダ");
@@ -35,4 +35,4 @@ MessageBox& messageBox();
 // Installs another one (the Qt box at start-up, a scripted one in tests); returns the previous.
 MessageBox* installMessageBox(MessageBox* box);
 
-} // namespace ui
+} // namespace services

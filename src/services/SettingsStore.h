@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-namespace ui {
+namespace services {
 
 // What became of the writes when the store made them durable.
 enum class SyncResult {
@@ -98,4 +98,4 @@ private:
 SettingsStore& settingsStore();
 SettingsStore* installSettingsStore(SettingsStore* store);
 
-} // namespace ui
+} // namespace services

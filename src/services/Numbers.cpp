@@ -1,4 +1,4 @@
-#include "ui/services/Numbers.h"
+#include "services/Numbers.h"
 
 #include <cfloat>
 #include <clocale>
@@ -8,7 +8,7 @@
 #include <locale.h>
 #include <string>
 
-namespace ui {
+namespace services {
 
 namespace {
 
@@ -193,4 +193,4 @@ bool parseDecimalInt32(const QString& text, int32_t& out) {
     return true;
 }
 
-} // namespace ui
+} // namespace services

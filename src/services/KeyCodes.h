@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui {
+namespace services {
 
 // Key codes as the game's handlers know them. The rules read them too, so they stand here,
 // apart from the windows' translation of Qt's keys into them.
@@ -20,4 +20,4 @@ inline constexpr int kKeyA = 65;       // letters run from 65 (A) to 90 (Z)
 inline constexpr int kKeyNumpad0 = 96; // numpad digits run from 96 to 105
 inline constexpr int kKeyF1 = 112;     // F1 to F12 run from 112 to 123
 
-} // namespace ui
+} // namespace services

@@ -1,6 +1,6 @@
-#include "ui/services/Beep.h"
+#include "services/Beep.h"
 
-namespace ui {
+namespace services {
 
 namespace {
 std::function<void()>& handler() {
@@ -20,4 +20,4 @@ std::function<void()> installBeep(std::function<void()> h) {
     return previous;
 }
 
-} // namespace ui
+} // namespace services

@@ -3,7 +3,7 @@
 #include <QTime>
 #include <cstdint>
 
-namespace ui {
+namespace services {
 
 // The system's millisecond tick count (32 bits, wraps after about 49.7 days) and the time of day.
 class TickClock {
@@ -28,4 +28,4 @@ inline uint32_t ticksBetween(uint32_t since, uint32_t now) {
 TickClock& tickClock();
 TickClock* installTickClock(TickClock* clock);
 
-} // namespace ui
+} // namespace services
