@@ -3,7 +3,7 @@
 // Run it on an X server (for instance Xvfb).
 
 #include "battle/BattleState.h"
-#include "battle/Form3.h"
+#include "battle/windows/Form3.h"
 #include "services/Beep.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"

@@ -1,7 +1,7 @@
 // Painting the whole battle field with all 512 soldiers visible into an offscreen image, the
 // way every frame of a full battle paints it.
 
-#include "battle/BattleField.h"
+#include "battle/windows/BattleField.h"
 #include "battle/BattleState.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 //   verdal_home_idle_bench [seconds]       runs both side by side and prints the figures
 //   verdal_home_idle_bench --child=home N  (internal) one process, prints CPU seconds
 
-#include "home/Form2.h"
+#include "home/windows/Form2.h"
 #include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"

@@ -8,7 +8,7 @@
 //   verdal_startup_bench --child=title   (internal) one start-up, prints nanoseconds
 //                       --child=floor, --child=bare likewise
 
-#include "state/Form1.h"
+#include "state/windows/Form1.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/QtMessageBox.h"
 #include "ui/windows/WindowRegistry.h"

@@ -1,4 +1,4 @@
-#include "state/Form1.h"
+#include "state/windows/Form1.h"
 #include "ui/windows/QtMessageBox.h"
 #include "ui/windows/WindowRegistry.h"
 

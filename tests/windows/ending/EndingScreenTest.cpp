@@ -1,5 +1,5 @@
 #include "ending/EndingLines.h"
-#include "ending/Form8.h"
+#include "ending/windows/Form8.h"
 #include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "support/Scripted.h"

@@ -1,4 +1,4 @@
-#include "home/HelpContainer.h"
+#include "home/windows/HelpContainer.h"
 #include "state/GameState.h"
 #include "support/Scripted.h"
 

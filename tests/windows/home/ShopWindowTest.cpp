@@ -1,5 +1,5 @@
-#include "home/Form2.h"
-#include "home/Form6.h"
+#include "home/windows/Form2.h"
+#include "home/windows/Form6.h"
 #include "state/GameState.h"
 #include "support/Scripted.h"
 #include "support/Windows.h"

@@ -1,6 +1,6 @@
-#include "home/Form2.h"
+#include "home/windows/Form2.h"
 #include "services/SettingsStore.h"
-#include "state/Form1.h"
+#include "state/windows/Form1.h"
 #include "state/GameState.h"
 #include "state/SavedGame.h"
 #include "support/Scripted.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/HelpContainer.h"
+#include "home/windows/HelpContainer.h"
 #include "ui/windows/GameWindow.h"
 
 #include <QHash>

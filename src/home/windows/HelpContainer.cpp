@@ -1,4 +1,4 @@
-#include "home/HelpContainer.h"
+#include "home/windows/HelpContainer.h"
 
 #include "services/MessageBox.h"
 #include "state/GameState.h"

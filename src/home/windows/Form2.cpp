@@ -1,11 +1,12 @@
-#include "home/Form2.h"
+#include "home/windows/Form2.h"
 
-#include "battle/Form3.h"
+#include "battle/windows/Form3.h"
 #include "home/CountrySelector.h"
 #include "home/DayClock.h"
-#include "home/Form4.h"
-#include "home/Form6.h"
 #include "home/StatusPanel.h"
+#include "home/windows/Form4.h"
+#include "home/windows/Form6.h"
+#include "home/windows/HomeControls.h"
 #include "services/MessageBox.h"
 #include "services/Random.h"
 #include "services/SettingsStore.h"
@@ -44,129 +45,6 @@
 namespace home {
 
 namespace {
-
-// A plain-text layout that can keep quiet about an edit, so that its text box repaints only
-// the lines that changed rather than all of its view.
-class QuietLayout final : public QPlainTextDocumentLayout {
-public:
-    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
-    bool quiet = false;
-
-protected:
-    void documentChanged(int from, int charsRemoved, int charsAdded) override {
-        if (!quiet) {
-            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
-            return;
-        }
-        const QSizeF before = documentSize();
-        {
-            const QSignalBlocker hush(this);
-            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
-        }
-        if (documentSize() != before)
-            emit documentSizeChanged(documentSize());
-    }
-};
-
-// The status text box. Its KeyDown sees every key it is given, before the box's own handling,
-// and it keeps every key to itself afterwards, so that the window's own KeyDown only ever
-// hears keys that no control took.
-class StatusTextBox final : public QPlainTextEdit {
-public:
-    explicit StatusTextBox(QWidget* parent) : QPlainTextEdit(parent) {
-        auto* text = new QTextDocument(this);
-        layout_ = new QuietLayout(text);
-        text->setDocumentLayout(layout_);
-        setDocument(text);
-    }
-    std::function<void(int)> keyDown;
-
-    // Shows the lines. With as many lines as before (the same country, a day later) only the
-    // lines that changed are rewritten and repainted, and the player's place in the text stays.
-    void showLines(const QStringList& lines) {
-        QTextDocument* text = document();
-        if (text->blockCount() != lines.size()) {
-            setPlainText(lines.join(u'\n'));
-            // Lines keep their shaped glyphs, so a repaint only shapes what changed.
-            for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
-                block.layout()->setCacheEnabled(true);
-            return;
-        }
-        std::vector<int> changed;
-        layout_->quiet = true;
-        QTextCursor edit(text);
-        edit.beginEditBlock();
-        for (int i = 0; i < lines.size(); ++i) {
-            const QTextBlock block = text->findBlockByNumber(i);
-            if (block.text() == lines[i])
-                continue;
-            edit.setPosition(block.position());
-            edit.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-            edit.insertText(lines[i]);
-            changed.push_back(i);
-        }
-        edit.endEditBlock();
-        layout_->quiet = false;
-        const QPointF offset = contentOffset();
-        for (int i : changed) {
-            const QRectF line =
-                blockBoundingGeometry(text->findBlockByNumber(i)).translated(offset);
-            viewport()->update(QRect(0, static_cast<int>(std::floor(line.top())),
-                                     viewport()->width(),
-                                     static_cast<int>(std::ceil(line.height())) + 1));
-        }
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (keyDown)
-            keyDown(ui::keyCode(*event));
-        QPlainTextEdit::keyPressEvent(event);
-        event->accept();
-    }
-
-private:
-    QuietLayout* layout_ = nullptr;
-};
-
-// A horizontal bar moves the way the player's keyboard expects of one: left and up go down a
-// step, right and down go up a step (Qt's bar turns the arrows round).
-class KeyTakingScrollBar final : public QScrollBar {
-public:
-    explicit KeyTakingScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
-    std::function<void(int)> keyDown;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (keyDown)
-            keyDown(ui::keyCode(*event));
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            triggerAction(SliderSingleStepSub);
-            break;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            triggerAction(SliderSingleStepAdd);
-            break;
-        case Qt::Key_PageUp:
-            triggerAction(SliderPageStepSub);
-            break;
-        case Qt::Key_PageDown:
-            triggerAction(SliderPageStepAdd);
-            break;
-        case Qt::Key_Home:
-            triggerAction(SliderToMinimum);
-            break;
-        case Qt::Key_End:
-            triggerAction(SliderToMaximum);
-            break;
-        default:
-            break;
-        }
-        event->accept();
-    }
-};
 
 constexpr double kCaptionPoints = 14.25;
 

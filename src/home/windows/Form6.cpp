@@ -1,7 +1,7 @@
-#include "home/Form6.h"
+#include "home/windows/Form6.h"
 
-#include "home/Form2.h"
 #include "home/Shop.h"
+#include "home/windows/Form2.h"
 #include "services/MessageBox.h"
 #include "services/Numbers.h"
 #include "state/GameState.h"

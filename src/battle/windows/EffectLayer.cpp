@@ -1,4 +1,4 @@
-#include "battle/EffectLayer.h"
+#include "battle/windows/EffectLayer.h"
 
 #include "ui/windows/Twips.h"
 

@@ -1,9 +1,9 @@
-#include "battle/Form7.h"
+#include "battle/windows/Form7.h"
 
-#include "battle/BattleField.h"
+#include "battle/windows/BattleField.h"
 #include "battle/BattleState.h"
-#include "battle/EffectLayer.h"
-#include "battle/Form3.h"
+#include "battle/windows/EffectLayer.h"
+#include "battle/windows/Form3.h"
 #include "battle/Items.h"
 #include "services/MessageBox.h"
 #include "services/Numbers.h"

@@ -1,6 +1,6 @@
-#include "state/Form1.h"
+#include "state/windows/Form1.h"
 
-#include "home/Form2.h"
+#include "home/windows/Form2.h"
 #include "services/MessageBox.h"
 #include "services/SettingsStore.h"
 #include "services/TextUnits.h"

@@ -1,4 +1,4 @@
-#include "ending/Form8.h"
+#include "ending/windows/Form8.h"
 
 #include "ending/Rank.h"
 #include "services/Random.h"

@@ -1,4 +1,4 @@
-#include "battle/BattleField.h"
+#include "battle/windows/BattleField.h"
 
 #include "ui/windows/Pictures.h"
 #include "ui/windows/Twips.h"

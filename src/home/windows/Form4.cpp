@@ -1,7 +1,7 @@
-#include "home/Form4.h"
+#include "home/windows/Form4.h"
 
-#include "home/Form2.h"
 #include "home/TrainingOrder.h"
+#include "home/windows/Form2.h"
 #include "services/MessageBox.h"
 #include "state/GameState.h"
 #include "ui/windows/Controls.h"
