@@ -1,14 +1,12 @@
 #include "battle/windows/Form3.h"
 
-#include "battle/windows/BattleField.h"
 #include "battle/BattleSetUp.h"
 #include "battle/BattleStep.h"
-#include "battle/windows/EffectLayer.h"
-#include "battle/windows/Form7.h"
 #include "battle/StatusReport.h"
 #include "battle/Strategies.h"
-#include "ending/windows/Form8.h"
-#include "home/windows/Form2.h"
+#include "battle/windows/BattleField.h"
+#include "battle/windows/EffectLayer.h"
+#include "battle/windows/Form7.h"
 #include "services/MessageBox.h"
 #include "services/Random.h"
 #include "services/TickClock.h"
@@ -17,6 +15,7 @@
 #include "ui/windows/Fonts.h"
 #include "ui/windows/KeyCodes.h"
 #include "ui/windows/Pictures.h"
+#include "ui/windows/Screens.h"
 #include "ui/windows/Twips.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -59,28 +58,7 @@ QPushButton* makeButton(const QString& caption, const QRect& place, QWidget* par
     return ui::makeButton(parent, QString(), caption, place, ui::gameFont(ui::kGothic, 9));
 }
 
-// The windows a settled battle hands over to.
-class WindowExits final : public BattleExits {
-public:
-    void closeBattleWindow() override { ui::windows().unload<Form3>(); }
-    void showHomeScreen() override { ui::windows().show<home::Form2>(); }
-    void closeHomeScreen() override { ui::windows().unload<home::Form2>(); }
-    void showEndingScreen() override { ui::windows().show<ending::Form8>(); }
-};
-
 } // namespace
-
-QPixmap homePortrait(int32_t slot, QSize size) {
-    // Reading the home screen's portrait loads it, hidden, when the battle command closed it:
-    // its day clock then runs through the battle.
-    home::Form2* home = ui::windows().get<home::Form2>();
-    const auto k = static_cast<size_t>(std::clamp(slot, 0, state::kOpponentCount));
-    const QPixmap face = home->KAO[k]->pixmap();
-    if (face.isNull() || face.size() == size)
-        return face;
-    // The same picture, drawn afresh at the size the battle shows it.
-    return ui::picture(ui::faceName(static_cast<int>(k)), size);
-}
 
 Form3::Form3() {
     setWindowTitle(QStringLiteral("バトル テンキーの０かenterでメニュー"));
@@ -188,7 +166,7 @@ void Form3::Form_Load() {
     mes->clear();
     Timer1->setInterval(
         std::clamp(game.MessageSpeed, state::kMinMessageSpeed, state::kMaxMessageSpeed));
-    HYO->setPixmap(homePortrait(0, HYO->size()));
+    HYO->setPixmap(ui::screens().homePortrait(0, HYO->size()));
     repaintField();
 }
 
@@ -201,9 +179,9 @@ void Form3::snk_Timer() {
     // The outcome unloads this window, and a message box's loop may delete it before the
     // step returns here.
     const QPointer<Form3> self(this);
-    WindowExits exits;
-    const bool stepped = BattleTick(battleState(), state::Module1(), services::tickClock(),
-                                    services::random(), outerSize(), services::messageBox(), exits);
+    const bool stepped =
+        BattleTick(battleState(), state::Module1(), services::tickClock(), services::random(),
+                   outerSize(), services::messageBox(), ui::screens().battleExits());
     if (stepped && self)
         field->update();
 }
@@ -279,8 +257,7 @@ void Form3::II_Click() {
     } else if (strategy == kUseItem) {
         ui::windows().show<Form7>();
     } else if (strategy == kRetreat) {
-        WindowExits exits;
-        StrategyRetreat(services::messageBox(), exits);
+        StrategyRetreat(services::messageBox(), ui::screens().battleExits());
         return; // this screen has been unloaded
     }
     if (strategy != kRetreat && strategy != kUseItem)
@@ -333,7 +310,7 @@ void Form3::clearMessage() {
 }
 
 void Form3::showFace(int32_t slot) {
-    HYO->setPixmap(homePortrait(slot, HYO->size()));
+    HYO->setPixmap(ui::screens().homePortrait(slot, HYO->size()));
 }
 
 void Form3::setIntroInterval(int32_t ms) {

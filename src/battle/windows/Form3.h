@@ -87,8 +87,4 @@ private:
     int32_t shownBanner_ = -1;
 };
 
-// The home screen's portrait of a country slot, loading the home screen hidden if it is not
-// loaded, so that it stays loaded (its day clock running) through the battle.
-QPixmap homePortrait(int32_t slot, QSize size);
-
 } // namespace battle

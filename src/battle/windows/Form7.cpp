@@ -1,10 +1,10 @@
 #include "battle/windows/Form7.h"
 
-#include "battle/windows/BattleField.h"
 #include "battle/BattleState.h"
+#include "battle/Items.h"
+#include "battle/windows/BattleField.h"
 #include "battle/windows/EffectLayer.h"
 #include "battle/windows/Form3.h"
-#include "battle/Items.h"
 #include "services/MessageBox.h"
 #include "services/Numbers.h"
 #include "services/Random.h"

@@ -1,11 +1,9 @@
 #include "home/windows/Form2.h"
 
-#include "battle/windows/Form3.h"
 #include "home/CountrySelector.h"
 #include "home/DayClock.h"
 #include "home/StatusPanel.h"
 #include "home/windows/Form4.h"
-#include "home/windows/Form6.h"
 #include "home/windows/HomeControls.h"
 #include "services/MessageBox.h"
 #include "services/Random.h"
@@ -18,6 +16,7 @@
 #include "ui/windows/KeyCodes.h"
 #include "ui/windows/Pictures.h"
 #include "ui/windows/Program.h"
+#include "ui/windows/Screens.h"
 #include "ui/windows/Twips.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -269,15 +268,15 @@ void Form2::N1_Click() {
 }
 
 void Form2::N2_Click() {
-    ui::windows().unload(this);
-    ui::windows().show<Form6>();
+    ui::screens().unload(this);
+    ui::screens().showShop();
 }
 
 void Form2::N3_Click() {
     if (!ChooseOpponent(state::Module1(), ShownCountry, services::messageBox()))
         return;
-    ui::windows().unload(this);
-    ui::windows().show<battle::Form3>();
+    ui::screens().unload(this);
+    ui::screens().showBattle();
 }
 
 void Form2::N6_Click() {

@@ -1,12 +1,12 @@
 #include "home/windows/Form6.h"
 
 #include "home/Shop.h"
-#include "home/windows/Form2.h"
 #include "services/MessageBox.h"
 #include "services/Numbers.h"
 #include "state/GameState.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Fonts.h"
+#include "ui/windows/Screens.h"
 #include "ui/windows/Twips.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -169,8 +169,8 @@ void Form6::OK_Click() {
 }
 
 void Form6::NO_Click() {
-    ui::windows().unload(this);
-    ui::windows().show<home::Form2>();
+    ui::screens().unload(this);
+    ui::screens().showHome();
 }
 
 void Form6::resetBoxes() {

@@ -1,6 +1,5 @@
 #include "state/windows/Form1.h"
 
-#include "home/windows/Form2.h"
 #include "services/MessageBox.h"
 #include "services/SettingsStore.h"
 #include "services/TextUnits.h"
@@ -11,6 +10,7 @@
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Pictures.h"
 #include "ui/windows/Program.h"
+#include "ui/windows/Screens.h"
 #include "ui/windows/Twips.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -111,8 +111,8 @@ void Form1::N1_Click() {
     if (!StartNewGame(Module1(), NAM->text(), services::messageBox()))
         return;
     // Nothing is saved yet: the home screen saves when it is first left.
-    ui::windows().unload(this);
-    ui::windows().show<home::Form2>();
+    ui::screens().unload(this);
+    ui::screens().showHome();
 }
 
 void Form1::N2_Click() {
@@ -134,8 +134,8 @@ void Form1::N2_Click() {
                                     services::MsgIcon::Exclamation);
         return;
     }
-    ui::windows().unload(this);
-    ui::windows().show<home::Form2>();
+    ui::screens().unload(this);
+    ui::screens().showHome();
 }
 
 void Form1::YA0_Click() {

@@ -3,6 +3,7 @@
 #include "services/MessageBox.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Program.h"
+#include "ui/windows/Screens.h"
 #include "ui/windows/Twips.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -196,7 +197,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    windows().unload(this);
+    screens().closedByPlayer(this);
 }
 
 bool GameWindow::event(QEvent* event) {

@@ -23,7 +23,6 @@ void WindowRegistry::unload(GameWindow* window) {
     // Out of the registry first, so that the window's own Unload sees it as going, and a
     // reference to it after this loads a fresh one.
     windows_.erase(it);
-    const unsigned long unloaded = ++changes_;
     // Its timers stop before its Unload runs: an Unload may open a message box, whose loop
     // would otherwise let them tick on a window that is going.
     for (QTimer* t : window->findChildren<QTimer*>())
@@ -33,18 +32,6 @@ void WindowRegistry::unload(GameWindow* window) {
     window->hide();
     // The window may be unloading itself from one of its own handlers.
     window->deleteLater();
-    // The program ends once no window is loaded, but only when the handler that unloaded
-    // this one has run to its end: it may be about to show the next window. A message box
-    // in that handler runs this look from its own loop, in the middle of the handler, so it
-    // stands only if no window has been loaded or unloaded since: the handler may not be done
-    // (the last unload queues a look of its own).
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, unloaded] {
-            if (changes_ == unloaded && windows_.empty() && !programEnded())
-                endProgramNow();
-        },
-        Qt::QueuedConnection);
 }
 
 void WindowRegistry::noteShown(GameWindow* window) {
@@ -79,7 +66,6 @@ void WindowRegistry::freezeAll() {
 }
 
 void WindowRegistry::destroyAll() {
-    ++changes_;
     auto all = std::exchange(windows_, {});
     for (auto& [type, w] : all)
         delete w;

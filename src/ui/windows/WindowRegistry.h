@@ -13,7 +13,7 @@ namespace ui {
 
 // Which windows are loaded, one instance per window class, as the game's windows expect:
 // referring to a window that is not loaded loads it (hidden); unloading runs its Unload
-// and destroys it; when the last window is unloaded the program ends.
+// and destroys it. When the game is over because no window is left is the screens' to say.
 class WindowRegistry {
 public:
     ~WindowRegistry();
@@ -26,7 +26,6 @@ public:
             return w;
         auto* w = new F();
         windows_[std::type_index(typeid(F))] = w;
-        ++changes_;
         if (programEnded())
             freeze(w);
         else
@@ -82,9 +81,6 @@ private:
     void noteShown(GameWindow* window);
     bool isLoaded(const QWidget* window) const;
     std::map<std::type_index, GameWindow*> windows_;
-    // Counts every load and unload, so that a queued look at the registry can tell whether
-    // the world it was queued in still stands.
-    unsigned long changes_ = 0;
     // The windows in the order they were last shown; a destroyed one reads as null.
     std::vector<QPointer<GameWindow>> shown_;
 };

@@ -1,13 +1,14 @@
 #include "battle/BattleState.h"
+#include "battle/StatusReport.h"
 #include "battle/windows/Form3.h"
 #include "battle/windows/Form7.h"
-#include "battle/StatusReport.h"
 #include "home/windows/Form2.h"
 #include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "support/Scripted.h"
 #include "support/Windows.h"
+#include "ui/windows/Screens.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -59,7 +60,7 @@ struct BattleMenuTest : NewGameWindowTest {
             .replace(u"\r\n"_qs, u"\n"_qs);
     }
     static QImage face(int32_t slot, battle::Form3* screen) {
-        return battle::homePortrait(slot, screen->HYO->size()).toImage();
+        return ui::screens().homePortrait(slot, screen->HYO->size()).toImage();
     }
     void expectMenuOf(battle::Form3* screen, int32_t side) {
         const int32_t slot = side == 0 ? 0 : state::Module1().OpponentIndex;

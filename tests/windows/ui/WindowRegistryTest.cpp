@@ -2,6 +2,7 @@
 #include "support/Windows.h"
 #include "ui/windows/GameWindow.h"
 #include "ui/windows/Program.h"
+#include "ui/windows/Screens.h"
 
 #include "support/Scripted.h"
 
@@ -105,17 +106,20 @@ TEST_F(WindowRegistryTest, UnloadRunsTheUnloadAndALaterReferenceLoadsAnew) {
     EXPECT_EQ(loads, 2);
 }
 
-TEST_F(WindowRegistryTest, TheProgramEndsOnceTheLastWindowIsGone) {
-    ui::windows().show<CountingWindow>();
-    ui::windows().unload<CountingWindow>();
-    // The handler that unloaded it may still show the next window.
-    EXPECT_FALSE(ui::programEnded());
+TEST_F(WindowRegistryTest, TheGameEndsWhenThePlayerClosesTheLastWindow) {
     ui::windows().show<OtherWindow>();
+    ui::windows().show<CountingWindow>()->close();
+    settleEvents();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(ui::windows().isLoaded<CountingWindow>());
+    EXPECT_FALSE(ui::programEnded()); // another window is still loaded
+
+    // Moving on from a screen never ends the game, even when nothing is loaded for a moment.
+    ui::screens().unload(ui::windows().find<OtherWindow>());
     settleEvents();
     EXPECT_FALSE(ui::programEnded());
 
-    ui::windows().unload<OtherWindow>();
-    settleEvents();
+    ui::windows().show<CountingWindow>()->close();
     EXPECT_TRUE(ui::programEnded());
 }
 
