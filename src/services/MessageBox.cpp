@@ -14,7 +14,10 @@ public:
     }
 };
 
-SilentMessageBox silentBox;
+MessageBox& silentBox() {
+    static SilentMessageBox box;
+    return box;
+}
 Installable<MessageBox> current(silentBox);
 
 } // namespace

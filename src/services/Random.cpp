@@ -17,7 +17,10 @@ void MersenneRandom::reseedFromClock() {
 }
 
 namespace {
-MersenneRandom realRandom;
+Random& realRandom() {
+    static MersenneRandom generator;
+    return generator;
+}
 Installable<Random> current(realRandom);
 } // namespace
 

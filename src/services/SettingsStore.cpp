@@ -1,5 +1,7 @@
 #include "services/SettingsStore.h"
 
+#include "services/Installable.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -525,21 +527,19 @@ QString QtSettingsStore::location() const {
 }
 
 namespace {
-SettingsStore* current = nullptr;
+SettingsStore& realStore() {
+    static QtSettingsStore store;
+    return store;
 }
+Installable<SettingsStore> current(realStore);
+} // namespace
 
 SettingsStore& settingsStore() {
-    if (!current) {
-        static QtSettingsStore real;
-        current = &real;
-    }
-    return *current;
+    return current.get();
 }
 
 SettingsStore* installSettingsStore(SettingsStore* store) {
-    SettingsStore* previous = current;
-    current = store;
-    return previous;
+    return current.install(store);
 }
 
 } // namespace services

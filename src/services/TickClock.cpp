@@ -19,7 +19,10 @@ QTime MonotonicClock::timeOfDay() {
 }
 
 namespace {
-MonotonicClock realClock;
+TickClock& realClock() {
+    static MonotonicClock clock;
+    return clock;
+}
 Installable<TickClock> current(realClock);
 } // namespace
 

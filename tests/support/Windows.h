@@ -2,6 +2,7 @@
 
 // Puts the window registry, the program-end flag and the game state back to a fresh run.
 
+#include "home/windows/HelpContainer.h"
 #include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
@@ -77,6 +78,27 @@ struct NewGameWindowTest : ::testing::Test {
     MemoryStore store;
     services::SettingsStore* previousStore = nullptr;
     ScriptedMessageBox box;
+};
+
+} // namespace testing_support
+
+namespace testing_support {
+
+// A help viewer that opens nothing: it records each file it is given and answers as told.
+class RecordingHelpViewer final : public home::HelpViewer {
+public:
+    RecordingHelpViewer() : previous_(home::installHelpViewer(this)) {}
+    ~RecordingHelpViewer() override { home::installHelpViewer(previous_); }
+    bool open(const QString& path) override {
+        opened.push_back(path);
+        return opens;
+    }
+
+    std::vector<QString> opened;
+    bool opens = true;
+
+private:
+    home::HelpViewer* previous_;
 };
 
 } // namespace testing_support

@@ -1,5 +1,7 @@
 #include "home/windows/HelpContainer.h"
 
+#include "services/Installable.h"
+
 #include "services/MessageBox.h"
 #include "state/GameState.h"
 
@@ -22,14 +24,19 @@ namespace {
 const QString kDocumentName = QStringLiteral("ヘルプ.htm");
 const QString kPackagedDocument = QStringLiteral(":/help/ヘルプ.htm");
 
-HelpOpener& opener() {
-    static HelpOpener current;
-    return current;
+class DesktopViewer final : public HelpViewer {
+public:
+    bool open(const QString& path) override {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+};
+
+HelpViewer& desktopViewer() {
+    static DesktopViewer viewer;
+    return viewer;
 }
 
-bool openInDesktop(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+services::Installable<HelpViewer> viewer(desktopViewer);
 
 // The document's place, or what stands in the way, in the player's words.
 struct Placing {
@@ -122,9 +129,7 @@ void HelpContainer::setHelpState(bool on, services::MessageBox& box) {
             text += nl + QStringLiteral("場所：") + placed.path;
         box.tell(text, services::MsgIcon::Exclamation);
     } else {
-        const HelpOpener& open = opener();
-        const bool opened = open ? open(placed.path) : openInDesktop(placed.path);
-        if (!opened)
+        if (!viewer.get().open(placed.path))
             box.tell(QStringLiteral("ヘルプ.htmを開けるソフトが見つかりませんでした。") + nl +
                          QStringLiteral("ヘルプ.htmはここに置いてあります。") + nl + placed.path +
                          nl + QStringLiteral("ブラウザで開いてご覧下さい。"),
@@ -136,8 +141,8 @@ void HelpContainer::setHelpState(bool on, services::MessageBox& box) {
         notify(0);
 }
 
-HelpOpener installHelpOpener(HelpOpener next) {
-    return std::exchange(opener(), std::move(next));
+HelpViewer* installHelpViewer(HelpViewer* next) {
+    return viewer.install(next);
 }
 
 } // namespace home

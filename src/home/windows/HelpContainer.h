@@ -30,9 +30,13 @@ private:
 };
 
 // Opens a written file in the system's viewer; returns whether a viewer took it. The game's
-// opener asks the desktop; tests install their own. Installing nullptr brings the game's back.
-using HelpOpener = std::function<bool(const QString& path)>;
-HelpOpener installHelpOpener(HelpOpener opener);
+// own asks the desktop; tests install theirs, as every service is installed.
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    virtual bool open(const QString& path) = 0;
+};
+HelpViewer* installHelpViewer(HelpViewer* viewer);
 
 // The folder of this user's alone where the document is written: "verdal/help" in the
 // per-user data folder ($XDG_DATA_HOME, by default ~/.local/share).

@@ -1,6 +1,7 @@
 #include "home/windows/HelpContainer.h"
 #include "state/GameState.h"
 #include "support/Scripted.h"
+#include "support/Windows.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ mode_t modeOf(const QString& path) {
 }
 
 // Every test writes into a data folder of its own, and no viewer is ever started: the
-// opener only records what it was given.
+// viewer only records what it was given.
 struct HelpContainerTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dataHome.isValid());
@@ -45,17 +46,12 @@ struct HelpContainerTest : ::testing::Test {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
         state::Module1().resetToStartOfRun();
         state::Module1().NewLine = u"\r\n"_qs;
-        previousOpener = home::installHelpOpener([this](const QString& path) {
-            opened.push_back(path);
-            return viewerOpensIt;
-        });
         help.onUpdated = [this](int) {
             ++updates;
             help.setHelpState(false, box);
         };
     }
     void TearDown() override {
-        home::installHelpOpener(previousOpener);
         if (hadDataHome)
             qputenv("XDG_DATA_HOME", previousDataHome);
         else
@@ -85,11 +81,11 @@ struct HelpContainerTest : ::testing::Test {
     QTemporaryDir dataHome;
     bool hadDataHome = false;
     QByteArray previousDataHome;
-    home::HelpOpener previousOpener;
+    RecordingHelpViewer viewer;
     ScriptedMessageBox box;
     home::HelpContainer help;
-    std::vector<QString> opened;
-    bool viewerOpensIt = true;
+    std::vector<QString>& opened = viewer.opened;
+    bool& viewerOpensIt = viewer.opens;
     int updates = 0;
 };
 

@@ -1,10 +1,10 @@
 #include "battle/windows/Form3.h"
 #include "home/DayClock.h"
+#include "home/StatusPanel.h"
+#include "home/TrainingOrder.h"
 #include "home/windows/Form2.h"
 #include "home/windows/Form4.h"
 #include "home/windows/Form6.h"
-#include "home/StatusPanel.h"
-#include "home/TrainingOrder.h"
 #include "services/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
@@ -494,11 +494,7 @@ TEST_F(HomeScreenTest, LoadedHiddenForTheBattleItsClockRunsOn) {
 }
 
 TEST_F(HomeScreenTest, TheHelpCommandIsOfferedAgainAfterTheDocumentOpens) {
-    int opened = 0;
-    home::HelpOpener previous = home::installHelpOpener([&](const QString&) {
-        ++opened;
-        return true;
-    });
+    RecordingHelpViewer viewer;
     auto* home = openHome();
     for (int time = 1; time <= 2; ++time) {
         QTest::keyClick(home, Qt::Key_F2, Qt::ControlModifier);
@@ -507,33 +503,28 @@ TEST_F(HomeScreenTest, TheHelpCommandIsOfferedAgainAfterTheDocumentOpens) {
         EXPECT_EQ(box.shown.back().buttons, services::MsgButtons::Ok);
         EXPECT_EQ(box.shown.back().icon, services::MsgIcon::None);
         // The container now holds the document out to the player, or has opened it already.
-        EXPECT_TRUE(home->OLE1.helpState() || opened == time);
+        EXPECT_TRUE(home->OLE1.helpState() || viewer.opened.size() == static_cast<size_t>(time));
         // Its notification after the document opened puts the state back.
         ASSERT_TRUE(home->OLE1.onUpdated);
         home->OLE1.onUpdated(0);
         EXPECT_FALSE(home->OLE1.helpState());
     }
-    home::installHelpOpener(previous);
 }
 
 // The whole road through the container, which writes the document and opens it.
 TEST_F(HomeScreenTest, TheHelpCommandOpensTheDocumentEachTime) {
-    QStringList opened;
-    home::HelpOpener previous = home::installHelpOpener([&](const QString& path) {
-        opened << path;
-        return true;
-    });
+    RecordingHelpViewer viewer;
+    const std::vector<QString>& opened = viewer.opened;
     auto* home = openHome();
     home->Z1->trigger();
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, u"ヘルプ.htmをご覧下さい。(^_^;)"_qs);
-    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].endsWith(u"ヘルプ.htm"_qs));
     EXPECT_FALSE(home->OLE1.helpState());
     home->Z1->trigger();
     EXPECT_EQ(box.shown.size(), 2u);
-    EXPECT_EQ(opened.size(), 2);
-    home::installHelpOpener(previous);
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 } // namespace
