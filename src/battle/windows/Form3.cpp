@@ -125,10 +125,7 @@ Form3::Form3() {
     mes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mes->setGeometry(ui::twipsRect(1560, 120, 5295, 1215));
 
-    HYO = new QLabel(kab);
-    HYO->setFrameShape(QFrame::Box);
-    HYO->setScaledContents(true);
-    HYO->setGeometry(ui::twipsRect(0, 0, 1455, 1455));
+    HYO = ui::makePictureBox(kab, QStringLiteral("HYO"), ui::twipsRect(0, 0, 1455, 1455));
     // The menu frame lies over the talk's label and the face, as a frame lies over pictures
     // and labels, so that nothing of the talk takes the menu's clicks.
     HANDAN->raise();

@@ -33,11 +33,8 @@ Form8::Form8() {
     setClientColor(QColor(0, 0, 255));
     QWidget* area = client();
 
-    Image1 = new QLabel(area);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(ui::twipsRect(2160, 480, 2175, 2655));
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Image1->setLineWidth(1);
+    Image1 =
+        ui::makePictureBox(area, QStringLiteral("Image1"), ui::twipsRect(2160, 480, 2175, 2655));
     const QString endingPicture = QStringLiteral("ending");
     ui::prefetchPicture(endingPicture, Image1->contentsRect().size());
 

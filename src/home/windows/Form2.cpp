@@ -84,12 +84,7 @@ Form2::Form2() {
     MY->setGeometry(ui::twipsRect(0, 0, 6255, 2175));
     MY->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    HYO = new QLabel(MY);
-    HYO->setObjectName(QStringLiteral("HYO"));
-    HYO->setGeometry(ui::twipsRect(0, 0, 1695, 1935));
-    HYO->setFrameStyle(QFrame::Box | QFrame::Plain);
-    HYO->setLineWidth(1);
-    HYO->setScaledContents(true);
+    HYO = ui::makePictureBox(MY, QStringLiteral("HYO"), ui::twipsRect(0, 0, 1695, 1935));
 
     auto* st = new StatusTextBox(MY);
     ST = st;
@@ -159,12 +154,8 @@ Form2::Form2() {
 
     // Never shown in place: below the drawing area, hidden.
     for (int k = 0; k < static_cast<int>(KAO.size()); ++k) {
-        QLabel* face = new QLabel(area);
-        face->setObjectName(QStringLiteral("KAO_%1").arg(k));
-        face->setGeometry(ui::twipsRect(0, 3495 + 15, 1695, 1935));
-        face->setFrameStyle(QFrame::Box | QFrame::Plain);
-        face->setLineWidth(1);
-        face->setScaledContents(true);
+        QLabel* face = ui::makePictureBox(area, QStringLiteral("KAO_%1").arg(k),
+                                          ui::twipsRect(0, 3495 + 15, 1695, 1935));
         face->setPixmap(ui::picture(ui::faceName(k), faceSize));
         face->hide();
         KAO[static_cast<size_t>(k)] = face;

@@ -54,11 +54,8 @@ Form1::Form1() {
     setClientColor(QColor(0, 255, 0));
     QWidget* area = client();
 
-    Image1 = new QLabel(area);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(ui::twipsRect(120, 1320, 6375, 3615));
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Image1->setLineWidth(1);
+    Image1 =
+        ui::makePictureBox(area, QStringLiteral("Image1"), ui::twipsRect(120, 1320, 6375, 3615));
     // The picture renders while the labels below load their fonts.
     const QString titlePicture = QStringLiteral("title");
     ui::prefetchPicture(titlePicture, Image1->contentsRect().size());

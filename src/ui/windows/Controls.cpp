@@ -57,6 +57,16 @@ QTimer* makeTimer(QObject* owner, const QString& name, int intervalMs) {
     return timer;
 }
 
+QLabel* makePictureBox(QWidget* parent, const QString& name, const QRect& place) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(1);
+    box->setScaledContents(true);
+    return box;
+}
+
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& place, const QFont& font) {
     auto* button = new QPushButton(caption, parent);

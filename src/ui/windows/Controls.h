@@ -19,6 +19,9 @@ namespace ui {
 // yet started.
 QTimer* makeTimer(QObject* owner, const QString& name, int intervalMs);
 
+// A picture box at its place: a one-pixel border round a picture that fills it.
+QLabel* makePictureBox(QWidget* parent, const QString& name, const QRect& place);
+
 // A command button at its place with its caption and font.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& place, const QFont& font);
