@@ -95,8 +95,9 @@ TEST_F(BattleTest, ArmiesFollowTheSoldierCount) {
                 const bool inArmy = n < fielded;
                 EXPECT_EQ(battle.SoldierHp[side][n], inArmy ? hp[side] : 0) << side << "," << n;
                 EXPECT_EQ(battle.Soldiers[side][n].visible, inArmy) << side << "," << n;
-                if (inArmy)
+                if (inArmy) {
                     EXPECT_EQ(battle.SoldierTarget[side][n], n);
+                }
             }
         }
     }

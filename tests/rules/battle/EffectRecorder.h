@@ -34,7 +34,7 @@ struct Event {
     Ev kind;
     float a = 0, b = 0, c = 0, d = 0; // circle: x, y, radius; line and box: two corners
     battle::Colour colour{};
-    QString text;
+    QString text{};
 };
 
 class EffectRecorder final : public battle::Drawing,
