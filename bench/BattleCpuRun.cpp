@@ -20,6 +20,7 @@
 #include "state/NewGame.h"
 #include "ui/services/Beep.h"
 #include "ui/services/SettingsStore.h"
+#include "ui/windows/Bell.h"
 #include "ui/windows/Pictures.h"
 #include "ui/windows/QtMessageBox.h"
 #include "ui/windows/Twips.h"
@@ -81,7 +82,7 @@ private:
 
 struct Round {
     double own = 0, server = 0, seconds = 0; // CPU seconds over `seconds` of wall time
-    double steps = 0, contacts = 0;
+    double steps = 0, contacts = 0, bells = 0;
     long peakKbAtStart = 0;
 };
 
@@ -153,21 +154,22 @@ int runChild(const std::string& which, int seconds, int argc, char** argv) {
 
     const pid_t server = bench::xServerPid();
     double ownStart = 0, serverStart = 0;
-    long long stepsStart = 0, contactsStart = 0;
+    long long stepsStart = 0, contactsStart = 0, bellsStart = 0;
     QElapsedTimer wall;
     QTimer::singleShot(kSettleMs, Qt::PreciseTimer, [&] {
         ownStart = bench::ownCpuSeconds();
         serverStart = bench::processCpuSeconds(server);
         stepsStart = steps;
         contactsStart = contacts;
+        bellsStart = ui::bellsRung();
         wall.start();
     });
     QTimer::singleShot(kSettleMs + seconds * 1000, Qt::PreciseTimer, [&] {
         const double own = bench::ownCpuSeconds() - ownStart;
         const double serverUsed = bench::processCpuSeconds(server) - serverStart;
-        std::printf("%.6f %.6f %.6f %lld %lld %ld\n", own, server > 0 ? serverUsed : -1.0,
+        std::printf("%.6f %.6f %.6f %lld %lld %lld %ld\n", own, server > 0 ? serverUsed : -1.0,
                     static_cast<double>(wall.nsecsElapsed()) / 1e9, steps - stepsStart,
-                    contacts - contactsStart, peakKbAtStart);
+                    contacts - contactsStart, ui::bellsRung() - bellsStart, peakKbAtStart);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
@@ -187,8 +189,8 @@ bool runRound(const QString& self, const char* which, int seconds, Round& out) {
         return false;
     }
     const QByteArray text = child.readAllStandardOutput();
-    if (std::sscanf(text.constData(), "%lf %lf %lf %lf %lf %ld", &out.own, &out.server,
-                    &out.seconds, &out.steps, &out.contacts, &out.peakKbAtStart) != 6 ||
+    if (std::sscanf(text.constData(), "%lf %lf %lf %lf %lf %lf %ld", &out.own, &out.server,
+                    &out.seconds, &out.steps, &out.contacts, &out.bells, &out.peakKbAtStart) != 7 ||
         out.seconds <= 0) {
         std::fprintf(stderr, "the %s round printed no figures\n", which);
         return false;
@@ -218,7 +220,7 @@ int main(int argc, char** argv) {
                 "times a second, three 1 ms timers): %d rounds of %d s each, taking turns\n",
                 rounds, seconds);
     std::vector<double> meleeOwn, meleeServer, meleeSum, floorOwn, floorServer, floorSum, ratio;
-    std::vector<double> stepsPerSecond, contactsPerStep, peakKb;
+    std::vector<double> stepsPerSecond, contactsPerStep, bellsPerSecond, peakKb;
     bool serverCounted = true;
     for (int r = 0; r < rounds; ++r) {
         Round melee, floor;
@@ -236,6 +238,7 @@ int main(int argc, char** argv) {
         ratio.push_back(fs + fx > 0 ? (ms + mx) / (fs + fx) : 0.0);
         stepsPerSecond.push_back(melee.steps / melee.seconds);
         contactsPerStep.push_back(melee.steps > 0 ? melee.contacts / melee.steps : 0.0);
+        bellsPerSecond.push_back(melee.bells / melee.seconds);
         peakKb.push_back(static_cast<double>(melee.peakKbAtStart));
         std::printf("round %d: melee %.2f%% + X %.2f%% = %.2f%%, %.1f steps/s; floor %.2f%% + X "
                     "%.2f%% = %.2f%%; ratio %.2f\n",
@@ -255,6 +258,7 @@ int main(int argc, char** argv) {
     bench::printSpread("floor, program + X server", floorSum, "%");
     bench::printSpread("melee steps a second", stepsPerSecond, "");
     bench::printSpread("contacts a step", contactsPerStep, "");
+    bench::printSpread("bells rung a second", bellsPerSecond, "");
     bench::printSpread(
         "peak memory at battle start, MB",
         [&] {

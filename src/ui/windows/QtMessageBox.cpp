@@ -1,6 +1,7 @@
 #include "ui/windows/QtMessageBox.h"
 
 #include "ui/services/Beep.h"
+#include "ui/windows/Bell.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/Pictures.h"
 
@@ -60,7 +61,7 @@ MsgAnswer QtMessageBox::show(const QString& text, MsgButtons buttons, MsgIcon ic
 void installQtPlatform() {
     static QtMessageBox qtBox;
     installMessageBox(&qtBox);
-    installBeep([] { QApplication::beep(); });
+    installBeep(windowSystemBell());
     installFontSubstitutions();
     QApplication::setWindowIcon(windowIcon());
 }

@@ -226,3 +226,38 @@ TEST_F(BattleTest, AStepRunFromInsideTheOutcomeMessageDoesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Every soldier of 256 against 256 stands on its target: each step asks for 512 beeps, and
+// the bell rings once for them.
+TEST_F(BattleTest, AMeleeStepAsksForABeepAtEveryContactAndRingsOneBell) {
+    game.CountryTable[0].heisi = battle::kLastSoldier;
+    game.CountryTable[1].heisi = battle::kLastSoldier;
+    game.CountryTable[0].hp = 1000000;
+    game.CountryTable[1].hp = 1000000;
+    setUpBattle(1);
+    for (int n = 0; n < battle::kSoldiersPerSide; ++n)
+        for (int side = 0; side < battle::kSides; ++side)
+            battle.Soldiers[side][n] = {1000.0f + 20.0f * (n % 16), 2000.0f + 100.0f * (n / 16),
+                                        true};
+    testing_support::FakeClock clock;
+    int asked = 0, rung = 0;
+    auto bell = ui::oncePerFrame([&rung] { ++rung; });
+    auto previous = ui::installBeep([&] {
+        ++asked;
+        bell();
+    });
+    ScriptedRandom random;
+    clock.now = 1000;
+    step(random);
+    EXPECT_EQ(asked, 512);
+    EXPECT_EQ(rung, 1);
+    clock.now = 1051;
+    step(random);
+    EXPECT_EQ(asked, 1024);
+    EXPECT_EQ(rung, 2);
+    ui::installBeep(std::move(previous));
+}
+
+} // namespace
