@@ -223,8 +223,10 @@ void Form3::snk_Timer() {
     WindowExits exits;
     const bool stepped = BattleTick(battleState(), state::Module1(), ui::tickClock(), ui::random(),
                                     outerSize(), ui::messageBox(), exits);
-    if (stepped && self)
-        field->update();
+    if (stepped && self) {
+        field->updateSoldiers();
+        repaintField();
+    }
 }
 
 bool Form3::eventFilter(QObject* watched, QEvent* event) {
