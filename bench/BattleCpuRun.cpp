@@ -8,9 +8,13 @@
 // Run it on an X server of its own (for instance Xvfb); see WholeProcess.h for how the server
 // is found.
 //
-//   verdal_battle_cpu [seconds per round] [rounds]   default 5 s and 5 rounds of each
+// Soldiers in contact hold their place, so a melee repaints little of the field. With --march
+// the game's rounds are a battle from its start instead, whose armies march (every soldier
+// moves and is repainted in every step) until they meet some 8 to 11 s in.
+//
+//   verdal_battle_cpu [--march] [seconds per round] [rounds]   default 5 s and 5 rounds of each
 //   verdal_battle_cpu --child=melee N                (internal) one round; prints its figures
-//   verdal_battle_cpu --child=floor N                likewise
+//   verdal_battle_cpu --child=march N, --child=floor N          likewise
 
 #include "WholeProcess.h"
 
@@ -87,18 +91,21 @@ struct Round {
 };
 
 int runChild(const std::string& which, int seconds, int argc, char** argv) {
-    // As the game starts (see main).
-    qputenv("QT_XCB_NO_MITSHM", "1");
+    // The melee starts as the game does (see main); the floor keeps Qt's defaults, as a plain
+    // program would, so the game's own choice of X path counts against it.
+    const bool game = which == "melee" || which == "march";
+    if (game)
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     NullStore store;
     FloorField floor;
-    state::GameState& game = state::Module1();
+    state::GameState& state = state::Module1();
     long long contacts = 0;
     long long steps = 0;
     long peakKbAtStart = -1;
 
-    if (which == "melee") {
+    if (game) {
         ui::installQtPlatform();
         ui::installSettingsStore(&store);
         auto sound = ui::installBeep(nullptr);
@@ -107,31 +114,31 @@ int runChild(const std::string& which, int seconds, int argc, char** argv) {
             if (sound)
                 sound();
         });
-        game.NewLine = QStringLiteral("\r\n");
-        state::SetUpNewGame(game, QString());
+        state.NewLine = QStringLiteral("\r\n");
+        state::SetUpNewGame(state, QString());
         for (const int slot : {0, 1}) {
-            game.CountryTable[slot].heisi = battle::kLastSoldier;
+            state.CountryTable[slot].heisi = battle::kLastSoldier;
             // Nobody falls: no step takes more than a few hundred from anyone.
-            game.CountryTable[slot].hp = 2000000000;
+            state.CountryTable[slot].hp = 2000000000;
         }
-        game.OpponentIndex = 1;
+        state.OpponentIndex = 1;
         battle::Form3* screen = ui::windows().show<battle::Form3>();
         battle::BattleState& fight = battle::battleState();
-        for (int n = 0; n < kPairs; ++n) {
+        for (int n = 0; which == "melee" && n < kPairs; ++n) {
             const QPointF spot = pairSpot(n);
             for (int side = 0; side < battle::kSides; ++side) {
                 fight.Soldiers[side][n].left = static_cast<float>(spot.x());
                 fight.Soldiers[side][n].top = static_cast<float>(spot.y());
             }
         }
-        // Straight into the melee: the talk is not what is measured.
+        // Straight into the battle: the talk is not what is measured.
         screen->Timer1->stop();
         screen->snk->start();
-        uint32_t lastFrame = game.LastFrameTick;
+        uint32_t lastFrame = state.LastFrameTick;
         QObject::connect(screen->snk, &QTimer::timeout, [&] {
-            if (game.LastFrameTick == lastFrame)
+            if (state.LastFrameTick == lastFrame)
                 return;
-            lastFrame = game.LastFrameTick;
+            lastFrame = state.LastFrameTick;
             if (++steps == 1)
                 peakKbAtStart = bench::statusKb("VmHWM");
         });
@@ -210,21 +217,31 @@ int main(int argc, char** argv) {
             const int seconds = i + 1 < argc ? std::atoi(argv[i + 1]) : 5;
             return runChild(argv[i] + 8, seconds > 0 ? seconds : 5, argc, argv);
         }
-    const int seconds = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 5;
-    const int rounds = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : 5;
+    bool march = false;
+    std::vector<int> numbers;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--march") == 0)
+            march = true;
+        else if (std::atoi(argv[i]) > 0)
+            numbers.push_back(std::atoi(argv[i]));
+    }
+    const int seconds = numbers.size() > 0 ? numbers[0] : 5;
+    const int rounds = numbers.size() > 1 ? numbers[1] : 5;
+    const char* kind = march ? "march" : "melee";
     int n = 1;
     QCoreApplication parent(n, argv);
     const QString self = QString::fromLocal8Bit(argv[0]);
 
-    std::printf("full melee, 256 v 256 all in contact, beside a floor window (512 pictures 20 "
-                "times a second, three 1 ms timers): %d rounds of %d s each, taking turns\n",
-                rounds, seconds);
+    std::printf("%s, 256 v 256 %s, beside a floor window (512 pictures 20 times a second, three "
+                "1 ms timers): %d rounds of %d s each, taking turns\n",
+                march ? "a battle from its start" : "full melee",
+                march ? "marching at each other" : "all in contact", rounds, seconds);
     std::vector<double> meleeOwn, meleeServer, meleeSum, floorOwn, floorServer, floorSum, ratio;
     std::vector<double> stepsPerSecond, contactsPerStep, bellsPerSecond, peakKb;
     bool serverCounted = true;
     for (int r = 0; r < rounds; ++r) {
         Round melee, floor;
-        if (!runRound(self, "melee", seconds, melee) || !runRound(self, "floor", seconds, floor))
+        if (!runRound(self, kind, seconds, melee) || !runRound(self, "floor", seconds, floor))
             return 1;
         serverCounted = serverCounted && melee.server >= 0 && floor.server >= 0;
         const double ms = share(melee.own, melee.seconds), mx = share(melee.server, melee.seconds);
@@ -240,9 +257,9 @@ int main(int argc, char** argv) {
         contactsPerStep.push_back(melee.steps > 0 ? melee.contacts / melee.steps : 0.0);
         bellsPerSecond.push_back(melee.bells / melee.seconds);
         peakKb.push_back(static_cast<double>(melee.peakKbAtStart));
-        std::printf("round %d: melee %.2f%% + X %.2f%% = %.2f%%, %.1f steps/s; floor %.2f%% + X "
+        std::printf("round %d: %s %.2f%% + X %.2f%% = %.2f%%, %.1f steps/s; floor %.2f%% + X "
                     "%.2f%% = %.2f%%; ratio %.2f\n",
-                    r + 1, ms, mx, ms + mx, melee.steps / melee.seconds, fs, fx, fs + fx,
+                    r + 1, kind, ms, mx, ms + mx, melee.steps / melee.seconds, fs, fx, fs + fx,
                     ratio.back());
         std::fflush(stdout);
     }
@@ -250,13 +267,14 @@ int main(int argc, char** argv) {
         std::printf("the X server's time could not be read (set VERDAL_XSERVER_PID): the sums "
                     "below hold the programs alone\n");
     std::printf("share of one core over %d rounds:\n", rounds);
-    bench::printSpread("melee, game", meleeOwn, "%");
-    bench::printSpread("melee, X server", meleeServer, "%");
-    bench::printSpread("melee, game + X server", meleeSum, "%");
+    const std::string name = kind;
+    bench::printSpread((name + ", game").c_str(), meleeOwn, "%");
+    bench::printSpread((name + ", X server").c_str(), meleeServer, "%");
+    bench::printSpread((name + ", game + X server").c_str(), meleeSum, "%");
     bench::printSpread("floor, program", floorOwn, "%");
     bench::printSpread("floor, X server", floorServer, "%");
     bench::printSpread("floor, program + X server", floorSum, "%");
-    bench::printSpread("melee steps a second", stepsPerSecond, "");
+    bench::printSpread((name + " steps a second").c_str(), stepsPerSecond, "");
     bench::printSpread("contacts a step", contactsPerStep, "");
     bench::printSpread("bells rung a second", bellsPerSecond, "");
     bench::printSpread(
@@ -268,9 +286,9 @@ int main(int argc, char** argv) {
             return mb;
         }(),
         "");
-    bench::printSpread("ratio melee / floor, each round", ratio, "");
+    bench::printSpread(("ratio " + name + " / floor, each round").c_str(), ratio, "");
     const double median = bench::spreadOf(ratio).median;
-    std::printf("melee / floor, game + X server: %.2f (median of %d rounds; goal at most 1.3)\n",
-                median, rounds);
+    std::printf("%s / floor, game + X server: %.2f (median of %d rounds%s)\n", kind, median, rounds,
+                march ? "" : "; goal at most 1.3");
     return 0;
 }

@@ -191,8 +191,9 @@ bool runRound(const QString& self, const QString& which, int seconds, Round& out
                      child.readAllStandardError().constData());
         return false;
     }
-    if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %d", &out.own, &out.server,
-                    &out.days) != 3) {
+    if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %d", &out.own,
+                    &out.server, &out.seconds, &out.days) != 4 ||
+        out.seconds <= 0) {
         std::fprintf(stderr, "the %s round printed no figures\n", qPrintable(which));
         return false;
     }

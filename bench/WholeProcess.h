@@ -113,7 +113,7 @@ inline Spread spreadOf(std::vector<double> v) {
 
 inline void printSpread(const char* what, const std::vector<double>& v, const char* unit) {
     const Spread s = spreadOf(v);
-    std::printf("  %-34s min %6.2f%s  median %6.2f%s  max %6.2f%s\n", what, s.min, unit, s.median,
+    std::printf("  %-38s min %6.2f%s  median %6.2f%s  max %6.2f%s\n", what, s.min, unit, s.median,
                 unit, s.max, unit);
 }
 
