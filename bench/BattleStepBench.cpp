@@ -1,6 +1,7 @@
 // One battle step at full strength: 256 soldiers a side, every one standing and in contact
 // with its target, so each turn snaps, strikes, beeps and draws. A step must stay far inside
-// the 51 ms frame.
+// the 51 ms frame. Each beep goes through the once-a-frame gate the game puts before its bell,
+// on the real tick clock; only the bell itself is counted instead of rung.
 
 #include "battle/BattleSetUp.h"
 #include "battle/BattleState.h"
@@ -50,7 +51,11 @@ void FullMelee(benchmark::State& bench) {
             soldier = {3000.0f, 3000.0f, true};
 
     int beeps = 0;
-    auto previous = ui::installBeep([&beeps] { ++beeps; });
+    auto gate = ui::oncePerFrame([] {});
+    auto previous = ui::installBeep([&beeps, &gate] {
+        ++beeps;
+        gate();
+    });
     NoBox box;
     NoExits exits;
     const battle::OuterSize outer{7680, 5655};
