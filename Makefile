@@ -32,16 +32,30 @@ test: test-build
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
+# The benches that measure real windows and the X server's share need an X display (Xvfb will
+# do); without one they are neither built nor run, and the run says so.
+BENCH_ANYWHERE := verdal_startup_bench verdal_battle_bench verdal_field_bench
+BENCH_ON_X := verdal_effects_bench verdal_battle_cpu verdal_home_idle_bench
+ifneq ($(DISPLAY),)
+BENCH_BUILT := $(BENCH_ANYWHERE) $(BENCH_ON_X)
+else
+BENCH_BUILT := $(BENCH_ANYWHERE)
+endif
+
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVERDAL_TESTS=OFF -DVERDAL_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target verdal_startup_bench verdal_battle_bench verdal_field_bench \
-		verdal_battle_cpu verdal_home_idle_bench verdal_effects_bench
+	cmake --build build/bench -j $(JOBS) --target $(BENCH_BUILT)
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./build/bench/verdal_startup_bench
 	./build/bench/verdal_battle_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./build/bench/verdal_field_bench
-	# The whole-process figures need a real X display (Xvfb will do).
-	if [ -n "$${DISPLAY:-}" ]; then ./build/bench/verdal_home_idle_bench; \
-	else echo "bench: no DISPLAY, skipping verdal_home_idle_bench and verdal_battle_cpu"; fi
+ifneq ($(DISPLAY),)
+	./build/bench/verdal_effects_bench
+	./build/bench/verdal_battle_cpu
+	./build/bench/verdal_home_idle_bench
+else
+	@echo "bench: no DISPLAY, so skipped $(BENCH_ON_X): they measure real windows and the X" \
+		"server's time (run under Xvfb, e.g. DISPLAY=:1 make bench)"
+endif
 
 # libFuzzer comes with clang's runtime libraries (libclang-rt-dev names the one that matches
 # Debian's clang). The corpus grows in the build folder from the seeds in fuzz/seeds.

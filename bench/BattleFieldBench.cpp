@@ -1,8 +1,8 @@
 // Painting the whole battle field with all 512 soldiers visible into an offscreen image, the
 // way every frame of a full battle paints it.
 
-#include "battle/windows/BattleField.h"
 #include "battle/BattleState.h"
+#include "battle/windows/BattleField.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,7 @@
 // One battle step at full strength: 256 soldiers a side, every one standing and in contact
 // with its target, so each turn snaps, strikes, beeps and draws. A step must stay far inside
-// the 51 ms frame.
+// the 51 ms frame. Each beep goes through the once-a-frame gate the game puts before its bell,
+// on the real tick clock; only the bell itself is counted instead of rung.
 
 #include "battle/BattleSetUp.h"
 #include "battle/BattleState.h"
@@ -50,8 +51,25 @@ void FullMelee(benchmark::State& bench) {
         for (auto& soldier : side)
             soldier = {3000.0f, 3000.0f, true};
 
-    int beeps = 0;
-    auto previous = services::installBeep([&beeps] { ++beeps; });
+    // Every beep is counted on its way through the once-a-frame gate, as in the game.
+    class Quiet final : public services::Bell {
+    public:
+        void ring() override {}
+    } quiet;
+    services::OncePerFrame gate(quiet);
+    class Counting final : public services::Bell {
+    public:
+        explicit Counting(services::Bell& next) : next_(next) {}
+        void ring() override {
+            ++beeps;
+            next_.ring();
+        }
+        int beeps = 0;
+
+    private:
+        services::Bell& next_;
+    } counting(gate);
+    services::Bell* previous = services::installBell(&counting);
     NoBox box;
     NoExits exits;
     const battle::OuterSize outer{7680, 5655};
@@ -59,13 +77,13 @@ void FullMelee(benchmark::State& bench) {
         battle::BattleStep(battle, game, random, outer, box, exits);
         benchmark::ClobberMemory();
     }
-    services::installBeep(std::move(previous));
+    services::installBell(previous);
 
     int standing = 0;
     for (const auto& side : battle.SoldierHp)
         for (const int32_t hp : side)
             standing += hp > 0 ? 1 : 0;
-    if (standing != 512 || beeps != 512 * static_cast<int>(bench.iterations()))
+    if (standing != 512 || counting.beeps != 512 * static_cast<int>(bench.iterations()))
         bench.SkipWithError("not every soldier stood and struck in every step");
     bench.counters["standing"] = standing;
 }

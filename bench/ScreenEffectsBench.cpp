@@ -3,9 +3,9 @@
 // instance Xvfb); every figure should be long enough to be seen and well under 5 seconds.
 
 #include "battle/BattleState.h"
+#include "battle/ScreenEffects.h"
 #include "battle/windows/EffectLayer.h"
 #include "battle/windows/Form3.h"
-#include "battle/ScreenEffects.h"
 #include "services/Random.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6
     libgtest-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
-    libgl-dev
+    libgl-dev libxcb1-dev
 )
 if [ $# -gt 0 ]; then
     packages=("$@")

@@ -1,23 +1,45 @@
 #include "services/Beep.h"
 
+#include "services/Installable.h"
+#include "services/TickClock.h"
+
 namespace services {
 
 namespace {
-std::function<void()>& handler() {
-    static std::function<void()> h;
-    return h;
+
+class QuietBell final : public Bell {
+public:
+    void ring() override {}
+};
+
+Bell& quietBell() {
+    static QuietBell quiet;
+    return quiet;
 }
+
+Installable<Bell> current(quietBell);
+
 } // namespace
 
-void beep() {
-    if (handler())
-        handler()();
+Bell& bell() {
+    return current.get();
 }
 
-std::function<void()> installBeep(std::function<void()> h) {
-    auto previous = std::move(handler());
-    handler() = std::move(h);
-    return previous;
+Bell* installBell(Bell* next) {
+    return current.install(next);
+}
+
+void beep() {
+    bell().ring();
+}
+
+void OncePerFrame::ring() {
+    const uint32_t now = tickClock().ticks();
+    if (rung_ && ticksBetween(lastBell_, now) < kBellFrameMs)
+        return;
+    rung_ = true;
+    lastBell_ = now;
+    inner_.ring();
 }
 
 } // namespace services

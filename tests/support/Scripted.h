@@ -3,6 +3,7 @@
 // Stand-ins for the platform that tests control: message boxes that answer as scripted and
 // remember what they were shown, and a settings store in memory that records its writes.
 
+#include "services/Beep.h"
 #include "services/MessageBox.h"
 #include "services/Random.h"
 #include "services/SettingsStore.h"
@@ -123,6 +124,35 @@ public:
 
 private:
     services::TickClock* previous_;
+};
+
+// A bell that counts its rings and passes each on to `next`, if there is one.
+class TallyBell final : public services::Bell {
+public:
+    explicit TallyBell(services::Bell* next = nullptr) : next_(next) {}
+    void ring() override {
+        ++count;
+        if (next_)
+            next_->ring();
+    }
+    int count = 0;
+
+private:
+    services::Bell* next_;
+};
+
+// The beeps asked for while it is installed, each passed on to `next` if given.
+class CountingBell final : public services::Bell {
+public:
+    explicit CountingBell(services::Bell* next = nullptr)
+        : tally_(next), previous_(services::installBell(this)) {}
+    ~CountingBell() override { services::installBell(previous_); }
+    void ring() override { tally_.ring(); }
+    int count() const { return tally_.count; }
+
+private:
+    TallyBell tally_;
+    services::Bell* previous_;
 };
 
 } // namespace testing_support

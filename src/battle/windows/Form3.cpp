@@ -179,8 +179,10 @@ void Form3::snk_Timer() {
     const bool stepped =
         BattleTick(battleState(), state::Module1(), services::tickClock(), services::random(),
                    outerSize(), services::messageBox(), ui::screens().battleExits());
-    if (stepped && self)
-        field->update();
+    if (stepped && self) {
+        field->updateSoldiers();
+        repaintField();
+    }
 }
 
 bool Form3::eventFilter(QObject* watched, QEvent* event) {

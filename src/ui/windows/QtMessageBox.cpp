@@ -1,6 +1,7 @@
 #include "ui/windows/QtMessageBox.h"
 
 #include "services/Beep.h"
+#include "ui/windows/Bell.h"
 #include "ui/windows/Fonts.h"
 #include "ui/windows/GameStyle.h"
 #include "ui/windows/Pictures.h"
@@ -81,7 +82,8 @@ services::MsgAnswer QtMessageBox::show(const QString& text, services::MsgButtons
 void installQtPlatform() {
     static QtMessageBox qtBox;
     services::installMessageBox(&qtBox);
-    services::installBeep([] { QApplication::beep(); });
+    static services::OncePerFrame bell(windowSystemBell());
+    services::installBell(&bell);
     installFontSubstitutions();
     installGameStyle();
     QApplication::setWindowIcon(windowIcon());

@@ -51,17 +51,6 @@ private:
     std::deque<uint32_t> readings_;
 };
 
-// The beeps of one test.
-class BeepCounter {
-public:
-    BeepCounter() : previous_(services::installBeep([this] { ++count; })) {}
-    ~BeepCounter() { services::installBeep(std::move(previous_)); }
-    int count = 0;
-
-private:
-    std::function<void()> previous_;
-};
-
 // `count` draws of 0 (a screen effect's own), then the ones a test is about.
 inline std::vector<float> afterDraws(size_t count, const std::vector<float>& after) {
     std::vector<float> d(count, 0.0f);
@@ -104,7 +93,7 @@ struct BattleTest : ::testing::Test {
     battle::BattleState battle;
     testing_support::ScriptedMessageBox box;
     RecordedExits exits;
-    BeepCounter beeps;
+    testing_support::CountingBell beeps;
 };
 
 } // namespace battle_tests

@@ -50,7 +50,7 @@ TEST_F(BattleTest, PlayerSoldiersActInOrderBeforeAnyOpponentAndTheFallenDoNotAct
     EXPECT_EQ(battle.BannerTick, 2);
     EXPECT_TRUE(box.shown.empty());
     EXPECT_TRUE(exits.calls.isEmpty());
-    EXPECT_EQ(beeps.count, 1);
+    EXPECT_EQ(beeps.count(), 1);
 }
 
 TEST_F(BattleTest, ADefeatWithABudgetOf4MovesNothingAndStillTells) {
@@ -224,6 +224,37 @@ TEST_F(BattleTest, AStepRunFromInsideTheOutcomeMessageDoesNothing) {
     EXPECT_EQ(ticking->texts.size(), 1);
     EXPECT_EQ(game.CountryTable[4].gold, gold - gold / 3);
     EXPECT_EQ(game.CountryTable[4].win, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Every soldier of 256 against 256 stands on its target: each step asks for 512 beeps, and
+// the bell rings once for them.
+TEST_F(BattleTest, AMeleeStepAsksForABeepAtEveryContactAndRingsOneBell) {
+    game.CountryTable[0].heisi = battle::kLastSoldier;
+    game.CountryTable[1].heisi = battle::kLastSoldier;
+    game.CountryTable[0].hp = 1000000;
+    game.CountryTable[1].hp = 1000000;
+    setUpBattle(1);
+    for (int n = 0; n < battle::kSoldiersPerSide; ++n)
+        for (int side = 0; side < battle::kSides; ++side)
+            battle.Soldiers[side][n] = {1000.0f + 20.0f * (n % 16), 2000.0f + 100.0f * (n / 16),
+                                        true};
+    testing_support::FakeClock clock;
+    testing_support::TallyBell rung;
+    services::OncePerFrame gate(rung);
+    testing_support::CountingBell asked(&gate);
+    ScriptedRandom random;
+    clock.now = 1000;
+    step(random);
+    EXPECT_EQ(asked.count(), 512);
+    EXPECT_EQ(rung.count, 1);
+    clock.now = 1051;
+    step(random);
+    EXPECT_EQ(asked.count(), 1024);
+    EXPECT_EQ(rung.count, 2);
 }
 
 } // namespace

@@ -130,9 +130,9 @@ TEST_F(TurnTest, DamageOnContactWithEachSidesClamp) {
         battle.SideDef[e] = c.def;
         battle.SoldierHp[e][0] = c.hpBefore;
         soldier(c.side) = soldier(e) = {3000, 3000, true};
-        const int beepsBefore = beeps.count;
+        const int beepsBefore = beeps.count();
         EXPECT_EQ(turn(c.side, {c.draw}), 1);
-        EXPECT_EQ(beeps.count - beepsBefore, 1);
+        EXPECT_EQ(beeps.count() - beepsBefore, 1);
         EXPECT_EQ(battle.SoldierHp[e][0], c.hpAfter);
     }
 }
@@ -146,7 +146,7 @@ TEST_F(TurnTest, WithoutContactOnlyTheOpponentsSideTakesLife) {
     EXPECT_EQ(battle.SoldierHp[1][0], opponentHp);
     turn(1, {});
     EXPECT_EQ(battle.SoldierHp[0][0], playerHp - 1);
-    EXPECT_EQ(beeps.count, 0);
+    EXPECT_EQ(beeps.count(), 0);
 }
 
 TEST_F(TurnTest, AFallenTargetIsHiddenAndCountedOnce) {

@@ -1,5 +1,5 @@
-#include "battle/windows/BattleField.h"
 #include "battle/BattleState.h"
+#include "battle/windows/BattleField.h"
 #include "battle/windows/Form3.h"
 #include "ending/windows/Form8.h"
 #include "home/windows/Form2.h"
@@ -10,7 +10,9 @@
 #include "support/Windows.h"
 
 #include <QEventLoop>
+#include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -184,6 +186,36 @@ TEST_F(BattleScreenTest, TheStepTimerTickingInsideTheOutcomeMessageSettlesNothin
     EXPECT_EQ(state::Module1().CountryTable[0].gold, gold - gold / 5 + prize);
     EXPECT_EQ(state::Module1().CountryTable[2].gold, opponentGold + gold / 5 - prize);
     EXPECT_FALSE(ui::windows().isLoaded<battle::Form3>());
+}
+
+// A step repaints only where soldiers stood and stand; what the window then shows must be what
+// a full repaint would show, so a soldier that ran far leaves no picture behind.
+TEST_F(BattleScreenTest, AfterAStepTheScreenShowsWhatAFullRepaintWould) {
+    state::GameState& game = state::Module1();
+    game.CountryTable[0].heisi = 1;
+    game.CountryTable[1].heisi = 1;
+    battle::Form3* screen = startBattle(1);
+    screen->Timer1->stop();
+    battle::BattleState& fight = battle::battleState();
+    fight.Soldiers[0][0] = {500, 3000, true};
+    fight.Soldiers[1][0] = {7000, 3000, true};
+    fight.SideQui = {0, 1000}; // the opponent's soldier runs 3000 twips a step
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+    screen->field->update();
+    settleEvents();
+
+    ScriptedRandom draws;
+    tickPastTheGate(screen);
+    ASSERT_EQ(fight.Soldiers[1][0].left, 4000);
+    settleEvents();
+
+    const QRect field(screen->field->mapTo(screen, QPoint(0, 0)), screen->field->size());
+    const QImage shown = screen->screen()->grabWindow(screen->winId()).toImage().copy(field);
+    const QImage full = screen->grab().toImage().copy(field);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              full.convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace
