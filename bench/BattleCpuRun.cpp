@@ -52,15 +52,6 @@ QPointF pairSpot(int n) {
     return {200.0 + (n % 16) * 440.0, 1600.0 + (n / 16) * 230.0}; // twips
 }
 
-// Keeps the bench's game out of the player's saved game.
-class NullStore final : public services::SettingsStore {
-public:
-    std::optional<QString> read(const QString&) override { return std::nullopt; }
-    void write(const QString&, const QString&) override {}
-    services::SyncResult sync() override { return services::SyncResult::Written; }
-    QString location() const override { return QStringLiteral("nowhere"); }
-};
-
 // The floor's window: the field's size, the soldier picture at every soldier's spot.
 class FloorField final : public QWidget {
 public:
@@ -98,7 +89,7 @@ int runChild(const std::string& which, int seconds, int argc, char** argv) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    NullStore store;
+    bench::NullStore store;
     FloorField floor;
     state::GameState& state = state::Module1();
     long long contacts = 0;

@@ -45,15 +45,6 @@ namespace {
 constexpr int kSettleMs = 1000;
 constexpr int kDaysPerSecond = 21; // what the home screen's training shows
 
-// Keeps the bench's game out of the player's saved game.
-class NullStore final : public services::SettingsStore {
-public:
-    std::optional<QString> read(const QString&) override { return std::nullopt; }
-    void write(const QString&, const QString&) override {}
-    services::SyncResult sync() override { return services::SyncResult::Written; }
-    QString location() const override { return QStringLiteral("nowhere"); }
-};
-
 // The home screen's visible work, done as a plain Qt program would do it: the status text in a
 // read-only box, the day label sized to its text, each changed line replaced in place.
 class SameWork final : public QWidget {
@@ -110,7 +101,7 @@ private:
 int runChild(const std::string& which, int seconds, int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    NullStore store;
+    bench::NullStore store;
     QWidget bare;
     std::unique_ptr<SameWork> same;
     std::function<int32_t()> days = [] { return state::Module1().DayCount; };

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the whole-process benches share: the CPU time of this process and of the X server that
+// What the whole-process benches share: a store that keeps their games out of the player's
+// saved game, the CPU time of this process and of the X server that
 // draws its windows, the peak memory, and the spread of a figure over several rounds.
 //
 // The X server is the one at the other end of this program's own connection (asked of the
@@ -8,6 +9,8 @@
 // scheduler's nanosecond count of every thread (/proc/<pid>/task/*/schedstat); where that is
 // missing, from utime + stime in /proc/<pid>/stat, which counts in 10 ms ticks only. Give each
 // bench an X server of its own: the server's time is whatever it did for anyone.
+
+#include "services/SettingsStore.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -24,6 +27,15 @@
 #include <xcb/xcb.h>
 
 namespace bench {
+
+// Keeps the bench's game out of the player's saved game.
+class NullStore final : public services::SettingsStore {
+public:
+    std::optional<QString> read(const QString&) override { return std::nullopt; }
+    void write(const QString&, const QString&) override {}
+    services::SyncResult sync() override { return services::SyncResult::Written; }
+    QString location() const override { return QStringLiteral("nowhere"); }
+};
 
 // CPU seconds this process has used, every thread, user and system.
 inline double ownCpuSeconds() {
