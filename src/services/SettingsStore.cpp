@@ -430,7 +430,8 @@ SyncResult QtSettingsStore::sync() {
         lastError_ = named(lockPath, kNotARegularFile);
         return SyncResult::NotWritten;
     }
-    // A game killed while it saved (or still running as a second copy) leaves its lock.
+    // A game killed while it saved leaves its lock behind, which would hold every later save
+    // up; a second copy of the game that is saving holds a living one, which is waited for.
     removeDeadLock(lockPath);
     QLockFile lock(lockPath);
     errno = 0;
