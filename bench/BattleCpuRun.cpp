@@ -212,11 +212,8 @@ double share(double cpu, double seconds) {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--child=", 8) == 0) {
-            const int seconds = i + 1 < argc ? std::atoi(argv[i + 1]) : 5;
-            return runChild(argv[i] + 8, seconds > 0 ? seconds : 5, argc, argv);
-        }
+    if (const std::optional<bench::ChildRound> child = bench::childRound(argc, argv))
+        return runChild(child->kind, child->seconds, argc, argv);
     bool march = false;
     std::vector<int> numbers;
     for (int i = 1; i < argc; ++i) {

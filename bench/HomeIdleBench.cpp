@@ -194,11 +194,8 @@ bool runRound(const QString& self, const QString& which, int seconds, Round& out
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--child=", 8) == 0) {
-            const int seconds = i + 1 < argc ? std::atoi(argv[i + 1]) : 5;
-            return runChild(argv[i] + 8, seconds > 0 ? seconds : 5, argc, argv);
-        }
+    if (const std::optional<bench::ChildRound> child = bench::childRound(argc, argv))
+        return runChild(child->kind, child->seconds, argc, argv);
     const int seconds = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 5;
     const int rounds = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : 5;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&

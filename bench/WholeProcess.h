@@ -20,6 +20,10 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -36,6 +40,21 @@ public:
     services::SyncResult sync() override { return services::SyncResult::Written; }
     QString location() const override { return QStringLiteral("nowhere"); }
 };
+
+// Each round runs as a child process of the bench itself, started as `--child=KIND SECONDS`.
+struct ChildRound {
+    std::string kind;
+    int seconds = 5;
+};
+inline std::optional<ChildRound> childRound(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--child=", 8) != 0)
+            continue;
+        const int seconds = i + 1 < argc ? std::atoi(argv[i + 1]) : 5;
+        return ChildRound{argv[i] + 8, seconds > 0 ? seconds : 5};
+    }
+    return std::nullopt;
+}
 
 // CPU seconds this process has used, every thread, user and system.
 inline double ownCpuSeconds() {
